@@ -1,0 +1,87 @@
+#pragma once
+// Interfaces of the platform facilities the application calls. The host
+// provides the desktop implementations; tests register fakes. A facility the
+// platform lacks reports failure through the return value or callback.
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+#include <functional>
+
+class Connectivity {
+public:
+    static constexpr const char *serviceName = "connectivity";
+    virtual ~Connectivity() = default;
+    // False only when the platform knows there is no network at all.
+    virtual bool isOnline() const = 0;
+};
+
+class WindowSizing {
+public:
+    static constexpr const char *serviceName = "window-sizing";
+    virtual ~WindowSizing() = default;
+    virtual void setFullScreen(bool on) = 0;
+    virtual QSize windowSize() const = 0;
+    virtual void setMinimumSize(QSize size) = 0;
+    virtual void setMaximumSize(QSize size) = 0;
+};
+
+class FileChooser {
+public:
+    static constexpr const char *serviceName = "file-chooser";
+    virtual ~FileChooser() = default;
+    // Calls back with the chosen image file's path, or "" when cancelled or unavailable.
+    virtual void chooseImage(std::function<void(const QString &path)> done) = 0;
+};
+
+class CloudAuth {
+public:
+    static constexpr const char *serviceName = "cloud-auth";
+    virtual ~CloudAuth() = default;
+    virtual bool isAvailable() const = 0;
+};
+
+class CloudCore {
+public:
+    static constexpr const char *serviceName = "cloud-core";
+    virtual ~CloudCore() = default;
+    // Calls back with false when push messaging cannot be used here.
+    virtual void initialize(std::function<void(bool ok)> done) = 0;
+};
+
+class PdfRenderer {
+public:
+    static constexpr const char *serviceName = "pdf-renderer";
+    virtual ~PdfRenderer() = default;
+    // -1 when the file cannot be opened as a PDF.
+    virtual int pageCount(const QString &path) = 0;
+    // A null image on failure.
+    virtual QImage renderPage(const QString &path, int page, QSize size) = 0;
+};
+
+class PathService {
+public:
+    static constexpr const char *serviceName = "paths";
+    virtual ~PathService() = default;
+    // "" when the directory cannot be determined.
+    virtual QString documentsDirectory() const = 0;
+    virtual QString temporaryDirectory() const = 0;
+};
+
+class Preferences {
+public:
+    static constexpr const char *serviceName = "preferences";
+    virtual ~Preferences() = default;
+    virtual QVariant value(const QString &key, const QVariant &fallback = {}) const = 0;
+    virtual void setValue(const QString &key, const QVariant &value) = 0;
+};
+
+class UrlLauncher {
+public:
+    static constexpr const char *serviceName = "url-launcher";
+    virtual ~UrlLauncher() = default;
+    // False when no handler could open the address.
+    virtual bool openUrl(const QUrl &url) = 0;
+};

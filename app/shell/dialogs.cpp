@@ -1,0 +1,89 @@
+#include "dialogs.h"
+
+#include "busyoverlay.h"
+
+#include <QQmlEngine>
+#include <QVariantMap>
+
+Dialogs &Dialogs::instance()
+{
+    static Dialogs *dialogs = new Dialogs;
+    return *dialogs;
+}
+
+Dialogs *Dialogs::create(QQmlEngine *, QJSEngine *)
+{
+    QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
+    return &instance();
+}
+
+int Dialogs::show(const Spec &spec, Closed closed)
+{
+    const int id = m_nextId++;
+    m_open.append({id, spec, std::move(closed)});
+    emit openChanged();
+    return id;
+}
+
+void Dialogs::noInternet(Closed closed)
+{
+    BusyOverlay::instance().hide();
+    show({QStringLiteral("connection"), QStringLiteral("Tidak ada koneksi"),
+          QStringLiteral("Periksa koneksi pada perangkat anda"), {QStringLiteral("Ya, Paham")}},
+         std::move(closed));
+}
+
+void Dialogs::noResult(const QString &message, Closed closed)
+{
+    show({QStringLiteral("info"), QStringLiteral("Informasi"),
+          message.isNull() ? QStringLiteral("tidak diketahui") : message, {QStringLiteral("Ya, paham")}},
+         std::move(closed));
+}
+
+QVariantList Dialogs::open() const
+{
+    QVariantList list;
+    for (const Entry &e : m_open) {
+        list << QVariantMap{{QStringLiteral("id"), e.id},
+                            {QStringLiteral("kind"), e.spec.kind},
+                            {QStringLiteral("title"), e.spec.title},
+                            {QStringLiteral("content"), e.spec.content},
+                            {QStringLiteral("buttons"), e.spec.buttons}};
+    }
+    return list;
+}
+
+void Dialogs::choose(int id, int button)
+{
+    for (qsizetype i = 0; i < m_open.size(); ++i) {
+        if (m_open.at(i).id != id)
+            continue;
+        Closed closed = std::move(m_open[i].closed);
+        m_open.removeAt(i);
+        emit openChanged();
+        if (closed)
+            closed(button);
+        return;
+    }
+}
+
+void Dialogs::tapOutside(int id)
+{
+    for (const Entry &e : std::as_const(m_open)) {
+        if (e.id == id) {
+            choose(id, e.spec.outsideButton);
+            return;
+        }
+    }
+}
+
+QString Dialogs::topTitle() const
+{
+    return m_open.isEmpty() ? QString() : m_open.constLast().spec.title;
+}
+
+void Dialogs::closeAll()
+{
+    m_open.clear();
+    emit openChanged();
+}

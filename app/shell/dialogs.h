@@ -1,0 +1,66 @@
+#pragma once
+// Modal alert dialogs. C++ opens them with their texts and a callback; the QML
+// dialog host shows the top-most one and reports which button closed it. A tap
+// outside a dialog closes it like its first button.
+
+#include "appexport.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+
+class QQmlEngine;
+class QJSEngine;
+
+class APP_EXPORT Dialogs : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // Open dialogs, bottom first: maps with id, kind, title, content, buttons.
+    Q_PROPERTY(QVariantList open READ open NOTIFY openChanged)
+
+public:
+    struct Spec {
+        QString kind;      // styling hint for the QML host, e.g. "info"
+        QString title;
+        QString content;
+        QStringList buttons;
+        // Which button a tap outside the dialog counts as.
+        int outsideButton = 0;
+    };
+    using Closed = std::function<void(int button)>;
+
+    static Dialogs &instance();
+    static Dialogs *create(QQmlEngine *, QJSEngine *);
+
+    int show(const Spec &spec, Closed closed = {});
+
+    // The connection-failure dialog; hides the busy overlay first.
+    void noInternet(Closed closed = {});
+    // The information dialog; a null message shows "tidak diketahui".
+    void noResult(const QString &message, Closed closed = {});
+
+    QVariantList open() const;
+    Q_INVOKABLE void choose(int id, int button);
+    Q_INVOKABLE void tapOutside(int id);
+    // Title of the top-most dialog, "" when none is open.
+    Q_INVOKABLE QString topTitle() const;
+    void closeAll();
+
+signals:
+    void openChanged();
+
+private:
+    Dialogs() = default;
+    struct Entry {
+        int id;
+        Spec spec;
+        Closed closed;
+    };
+    QList<Entry> m_open;
+    int m_nextId = 1;
+};

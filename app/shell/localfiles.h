@@ -1,0 +1,36 @@
+#pragma once
+// The one place that forms local file paths and reads or writes files.
+// Files are read and written whole; a write replaces the file atomically, so
+// a crash leaves either the old content or the new one, never a mix.
+
+#include "appexport.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+class PathService;
+
+class APP_EXPORT LocalFiles {
+public:
+    enum class Access { Normal, OwnerOnly };
+
+    // Small settings and token files are never larger than this; anything
+    // bigger is treated as unreadable rather than loaded into memory.
+    static constexpr qint64 kMaxSmallFile = 64 * 1024;
+
+    explicit LocalFiles(PathService *paths);
+
+    // "" when the directory cannot be determined.
+    QString documentPath(const QString &name) const;
+    QString temporaryPath(const QString &name) const;
+
+    // nullopt when missing, unreadable, a directory or larger than maxSize.
+    static std::optional<QByteArray> read(const QString &path, qint64 maxSize = kMaxSmallFile);
+    static bool write(const QString &path, const QByteArray &content, Access access = Access::Normal);
+    static bool exists(const QString &path);
+    static bool remove(const QString &path);
+
+private:
+    PathService *m_paths;
+};

@@ -1,0 +1,58 @@
+#include "navigator.h"
+
+#include <QHash>
+#include <QQmlEngine>
+
+namespace {
+// Screen name -> QML file inside the App module. Screens not built yet open
+// the placeholder, which names the screen it stands for.
+const QHash<QString, QString> &screenFiles()
+{
+    static const QHash<QString, QString> files{
+        {QStringLiteral("Placeholder"), QStringLiteral("shell/Placeholder.qml")},
+    };
+    return files;
+}
+} // namespace
+
+Navigator &Navigator::instance()
+{
+    static Navigator *navigator = new Navigator;
+    return *navigator;
+}
+
+Navigator *Navigator::create(QQmlEngine *, QJSEngine *)
+{
+    QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
+    return &instance();
+}
+
+QUrl Navigator::screenUrl(const QString &screen) const
+{
+    const QString file = screenFiles().value(screen, screenFiles().value(QStringLiteral("Placeholder")));
+    return QUrl(QStringLiteral("qrc:/App/") + file);
+}
+
+void Navigator::replace(const QString &screen, const QVariantMap &properties)
+{
+    go(screen, properties, false);
+}
+
+void Navigator::resetTo(const QString &screen, const QVariantMap &properties)
+{
+    go(screen, properties, true);
+}
+
+void Navigator::back()
+{
+    emit backRequested();
+}
+
+void Navigator::go(const QString &screen, const QVariantMap &properties, bool clearStack)
+{
+    QVariantMap props = properties;
+    props.insert(QStringLiteral("screenName"), screen);
+    m_current = screen;
+    emit replaceRequested(screen, screenUrl(screen), props, clearStack);
+    emit currentChanged();
+}

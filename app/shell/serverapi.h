@@ -1,0 +1,80 @@
+#pragma once
+// The one way to talk to the Server API. A caller gives the address and a
+// handler for the answer; this class adds what every request has in common:
+// headers and bearer token, form bodies, decoding by the answer's charset,
+// the time limit (which ends the wait but never cancels the request), the
+// busy overlay, sign-out on 401 and the connection-failure dialog.
+
+#include "appexport.h"
+#include "httpstransport.h"
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+struct ApiReply {
+    int status = 0;
+    QByteArray body;
+    QString text;       // body decoded by the answer's charset
+    QJsonDocument json; // null when the body was not decoded as JSON
+    QJsonObject object() const { return json.object(); }
+};
+
+using FormFields = QList<QPair<QString, QString>>;
+
+struct ApiOptions {
+    // A silent load shows no overlay and no dialog; failures only reach the debug log.
+    bool silent = false;
+    // Login and registration carry "accept" only, and a 401 there is an answer, not a sign-out.
+    bool authorized = true;
+    // After a 401 has ended the session, still hand the answer to the handler.
+    bool readAfter401 = false;
+    // Called after the standard failure reaction (dialog or log line).
+    std::function<void()> onFailure;
+};
+
+class APP_EXPORT ServerApi : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kDefaultTimeLimitMs = 10000;
+
+    // Return false when the answer cannot be used: that counts as a failure.
+    using Handler = std::function<bool(const ApiReply &)>;
+
+    static ServerApi &instance();
+
+    // Trusts the system's CAs plus those in caFile (PEM), if given.
+    void configure(const QString &caFile);
+    void setTimeLimit(int ms) { m_timeLimitMs = ms; }
+    int timeLimit() const { return m_timeLimitMs; }
+
+    void get(const QString &address, Handler handler, ApiOptions options = {});
+    void post(const QString &address, const FormFields &fields, Handler handler, ApiOptions options = {});
+
+    // Exposed for tests.
+    static QByteArray formBody(const FormFields &fields);
+    // nullopt when the bytes are invalid in the charset of contentType
+    // (ISO-8859-1 when none is named or the name is unknown).
+    static std::optional<QString> decodeBody(const QByteArray &body, const QByteArray &contentType);
+    // The headers every request carries, with the current token.
+    static QList<QByteArray> commonHeaders(bool authorized, bool withForm);
+
+private:
+    struct Call;
+    ServerApi();
+    void send(const QString &address, const std::optional<FormFields> &fields, Handler handler, ApiOptions options);
+    void finished(const std::shared_ptr<Call> &call, const HttpResult &result);
+    void fail(const std::shared_ptr<Call> &call, const QString &why);
+    void done(const std::shared_ptr<Call> &call);
+
+    HttpsTransport m_transport;
+    int m_timeLimitMs = kDefaultTimeLimitMs;
+};

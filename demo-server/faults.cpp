@@ -1,0 +1,95 @@
+#include "faults.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+// httplib keeps every Content-Type set on a response; an answer needs exactly one.
+void replaceContent(httplib::Response &res, const std::string &body, const std::string &contentType)
+{
+    res.headers.erase("Content-Type");
+    res.body.clear();
+    if (!contentType.empty() || !body.empty())
+        res.set_content(body, contentType);
+}
+} // namespace
+
+std::string Faults::routeKey(const std::string &path)
+{
+    const size_t start = path.find_first_not_of('/');
+    return start == std::string::npos ? std::string() : path.substr(start);
+}
+
+void Faults::set(const std::string &route, const Fault &fault)
+{
+    std::lock_guard lock(m_mutex);
+    m_faults[routeKey(route)] = fault;
+}
+
+void Faults::clear()
+{
+    std::lock_guard lock(m_mutex);
+    m_faults.clear();
+}
+
+std::optional<Fault> Faults::take(const std::string &route)
+{
+    std::lock_guard lock(m_mutex);
+    auto it = m_faults.find(route);
+    if (it == m_faults.end())
+        return std::nullopt;
+    Fault f = it->second;
+    if (it->second.times > 0 && --it->second.times == 0)
+        m_faults.erase(it);
+    return f;
+}
+
+void Faults::answer(const std::string &route, const httplib::Request &req, httplib::Response &res,
+                    const std::function<void(const httplib::Request &, httplib::Response &)> &handler)
+{
+    const std::optional<Fault> fault = take(route);
+    if (!fault) {
+        handler(req, res);
+        return;
+    }
+    const Fault f = *fault;
+    const auto sleep = [&] { std::this_thread::sleep_for(std::chrono::milliseconds(f.ms)); };
+
+    if (f.mode == "delay") {
+        sleep();
+        handler(req, res);
+    } else if (f.mode == "status") {
+        res.status = f.status;
+        res.set_content(f.body.empty() ? R"({"result":"error","title":"Gangguan pada server"})" : f.body,
+                        f.contentType.empty() ? "application/json; charset=utf-8" : f.contentType);
+    } else if (f.mode == "body") {
+        handler(req, res);
+        replaceContent(res, f.body, f.contentType.empty() ? "application/json; charset=utf-8" : f.contentType);
+    } else if (f.mode == "malformed") {
+        handler(req, res);
+        replaceContent(res, R"({"result":"success","data":[{"id":1,)", "application/json; charset=utf-8");
+    } else if (f.mode == "nocharset") {
+        handler(req, res);
+        const std::string body = res.body;
+        replaceContent(res, body, "application/json");
+    } else if (f.mode == "badcharset") {
+        // "Café" in ISO-8859-1, announced as UTF-8.
+        res.set_content("{\"result\":\"success\",\"title\":\"Caf\xe9\"}", "application/json; charset=utf-8");
+    } else if (f.mode == "stall") {
+        handler(req, res);
+        auto body = std::make_shared<std::string>(res.body);
+        replaceContent(res, {}, {});
+        const int ms = f.ms;
+        res.set_chunked_content_provider("application/json; charset=utf-8",
+                                         [body, ms](size_t, httplib::DataSink &sink) {
+                                             sink.write(body->data(), body->size() / 2);
+                                             std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+                                             return false; // drops the connection mid-body
+                                         });
+    } else if (f.mode == "close") {
+        res.set_content_provider(1024, "application/json; charset=utf-8",
+                                 [](size_t, size_t, httplib::DataSink &) { return false; });
+    } else {
+        handler(req, res);
+    }
+}

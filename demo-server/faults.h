@@ -1,0 +1,46 @@
+#pragma once
+// Per-route faults that tests switch on to see how the client copes:
+//   delay      wait `ms`, then answer normally
+//   status     answer with `status` and `body` (JSON with a title when no body is given)
+//   body       answer normally but with `body` and `content_type` instead
+//   malformed  a JSON body cut short
+//   nocharset  the normal answer, its content type without a charset
+//   badcharset bytes that are invalid in the charset the answer names (utf-8)
+//   stall      send part of the body, wait `ms`, then drop the connection
+//   close      drop the connection without an answer body
+// A fault holds until it is cleared, or for `times` answers when that is given.
+
+#include <httplib.h>
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+struct Fault {
+    std::string mode;
+    int ms = 0;
+    int status = 200;
+    std::string body;
+    std::string contentType;
+    int times = -1; // -1: until cleared
+};
+
+class Faults {
+public:
+    // The route key is the path without its leading slashes, e.g. "api/auth/login".
+    static std::string routeKey(const std::string &path);
+
+    void set(const std::string &route, const Fault &fault);
+    void clear();
+    std::optional<Fault> take(const std::string &route);
+
+    // Answers through `handler`, with the route's fault applied if one is set.
+    void answer(const std::string &route, const httplib::Request &req, httplib::Response &res,
+                const std::function<void(const httplib::Request &, httplib::Response &)> &handler);
+
+private:
+    std::mutex m_mutex;
+    std::map<std::string, Fault> m_faults;
+};

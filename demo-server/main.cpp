@@ -1,0 +1,53 @@
+// Stand-in for the test centre's Server API: HTTPS on loopback, data in SQLite.
+//
+//   demo-server --port 8443 --cert server.pem --key server.key [--db demo.db]
+//               [--log requests.jsonl] [--fault-key KEY]
+
+#include "routes.h"
+
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <map>
+#include <string>
+
+int main(int argc, char *argv[])
+{
+    std::map<std::string, std::string> args;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strncmp(argv[i], "--", 2) != 0) {
+            std::cerr << "unexpected argument " << argv[i] << "\n";
+            return 2;
+        }
+        args[argv[i] + 2] = argv[i + 1];
+    }
+    if (!args.count("port") || !args.count("cert") || !args.count("key")) {
+        std::cerr << "usage: demo-server --port N --cert FILE --key FILE [--db FILE] [--log FILE] [--fault-key KEY]\n";
+        return 2;
+    }
+    const int port = std::atoi(args["port"].c_str());
+
+    try {
+        Store store(args.count("db") ? args["db"] : "demo.db");
+        Faults faults;
+        RequestLog log(args.count("log") ? args["log"] : "");
+        Backend backend{store, faults, log, args.count("fault-key") ? args["fault-key"] : "", port};
+
+        httplib::SSLServer server(args["cert"].c_str(), args["key"].c_str());
+        if (!server.is_valid()) {
+            std::cerr << "demo-server: certificate or key could not be loaded\n";
+            return 1;
+        }
+        addRoutes(server, backend);
+        if (!server.bind_to_port("127.0.0.1", port)) {
+            std::cerr << "demo-server: cannot listen on 127.0.0.1:" << port << "\n";
+            return 1;
+        }
+        std::cout << "demo-server listening on https://127.0.0.1:" << port << "/" << std::endl;
+        server.listen_after_bind();
+    } catch (const std::exception &e) {
+        std::cerr << "demo-server: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

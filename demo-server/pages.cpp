@@ -1,0 +1,40 @@
+#include "pages.h"
+
+namespace pages {
+
+namespace {
+std::string page(const std::string &title, const std::string &body)
+{
+    return R"(<!doctype html>
+<html lang="id"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">
+<title>)" + title + R"( - ZEVA</title>
+<style>
+body{font-family:sans-serif;background:#eef5fc;color:#263238;margin:0;display:flex;min-height:100vh;align-items:center;justify-content:center}
+main{background:#fff;border-radius:16px;box-shadow:0 4px 18px rgba(21,101,192,.15);padding:32px;max-width:420px;width:90%}
+h1{color:#1565c0;font-size:1.5em;margin-top:0}
+input{width:100%;box-sizing:border-box;padding:12px;border:1px solid #cfd8dc;border-radius:10px;font-size:1em;margin:8px 0 16px}
+button{background:#1e88e5;color:#fff;border:0;border-radius:10px;padding:12px 20px;font-size:1em;width:100%}
+p.note{background:#e3f2fd;border-radius:10px;padding:12px}
+</style></head><body><main>)" + body + "</main></body></html>";
+}
+} // namespace
+
+std::string lupa(const std::string &message)
+{
+    std::string body = "<h1>Lupa Password</h1>";
+    if (!message.empty())
+        body += "<p class=\"note\">" + message + "</p>";
+    body += R"(<p>Masukkan alamat email akun ZEVA anda. Kami akan mengirimkan tautan untuk membuat kata sandi baru.</p>
+<form method="post" action="lupa"><label for="email">Email</label>
+<input id="email" name="email" type="email" placeholder="nama@contoh.id" required>
+<button type="submit">Kirim Tautan</button></form>)";
+    return page("Lupa Password", body);
+}
+
+std::string kontak()
+{
+    return page("Call Center", R"(<h1>Call Center ZEVA</h1>
+<p>Senin - Jumat, 08.00 - 16.00 WIB</p><p>Telepon: (0274) 555-0123<br>Email: bantuan@contoh.id</p>)");
+}
+
+} // namespace pages

@@ -1,0 +1,208 @@
+#include "routes.h"
+
+#include "pages.h"
+
+#include <nlohmann/json.hpp>
+
+#include <openssl/crypto.h>
+
+#include <regex>
+
+using nlohmann::json;
+using httplib::Request;
+using httplib::Response;
+
+namespace {
+
+void sendJson(Response &res, int status, const json &body)
+{
+    res.status = status;
+    res.set_content(body.dump(), "application/json; charset=utf-8");
+}
+
+std::string field(const Request &req, const char *name)
+{
+    return req.has_param(name) ? req.get_param_value(name) : std::string();
+}
+
+// The client appends paths to a base URL ending in "/", so a path written with
+// a leading "/" arrives with two; both forms reach the same route.
+std::string pattern(const std::string &path)
+{
+    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+    return "/+" + std::regex_replace(Faults::routeKey(path), special, R"(\$&)");
+}
+
+bool fromLoopback(const Request &req)
+{
+    return req.remote_addr.rfind("127.", 0) == 0 || req.remote_addr == "::1";
+}
+
+bool sameKey(const std::string &given, const std::string &expected)
+{
+    return !expected.empty() && given.size() == expected.size()
+        && CRYPTO_memcmp(given.data(), expected.data(), given.size()) == 0;
+}
+
+using Handler = std::function<void(const Request &, Response &)>;
+
+struct Router {
+    httplib::Server &server;
+    Backend &backend;
+
+    void add(const char *method, const std::string &path, Handler handler)
+    {
+        const std::string route = Faults::routeKey(path);
+        Handler wrapped = [this, route, handler](const Request &req, Response &res) {
+            backend.log.record(req, true);
+            backend.faults.answer(route, req, res, handler);
+        };
+        if (std::string(method) == "GET")
+            server.Get(pattern(path), wrapped);
+        else
+            server.Post(pattern(path), wrapped);
+    }
+
+    // Handlers that need a signed-in candidate; 401 without a valid bearer token.
+    void addAuthed(const char *method, const std::string &path, std::function<void(const Request &, Response &, const User &)> handler)
+    {
+        add(method, path, [this, handler](const Request &req, Response &res) {
+            const std::string auth = req.get_header_value("Authorization");
+            const std::string prefix = "Bearer ";
+            std::optional<User> user;
+            if (auth.rfind(prefix, 0) == 0 && auth.size() > prefix.size())
+                user = backend.store.userForToken(auth.substr(prefix.size()));
+            if (!user) {
+                sendJson(res, 401, {{"message", "Unauthenticated."}, {"title", "Sesi anda telah berakhir"}});
+                return;
+            }
+            handler(req, res, *user);
+        });
+    }
+};
+
+void addTestControls(httplib::Server &server, Backend &backend)
+{
+    const auto allowed = [&backend](const Request &req, Response &res) {
+        if (fromLoopback(req) && sameKey(req.get_header_value("X-Fault-Key"), backend.faultKey))
+            return true;
+        sendJson(res, 403, {{"title", "forbidden"}});
+        return false;
+    };
+    server.Post("/__fault", [&backend, allowed](const Request &req, Response &res) {
+        if (!allowed(req, res))
+            return;
+        Fault f;
+        f.mode = field(req, "mode");
+        f.ms = std::atoi(field(req, "ms").c_str());
+        if (req.has_param("status"))
+            f.status = std::atoi(field(req, "status").c_str());
+        f.body = field(req, "body");
+        f.contentType = field(req, "content_type");
+        if (req.has_param("times"))
+            f.times = std::atoi(field(req, "times").c_str());
+        backend.faults.set(field(req, "route"), f);
+        sendJson(res, 200, {{"result", "success"}});
+    });
+    server.Post("/__fault/clear", [&backend, allowed](const Request &req, Response &res) {
+        if (!allowed(req, res))
+            return;
+        backend.faults.clear();
+        sendJson(res, 200, {{"result", "success"}});
+    });
+    server.Get("/__log", [&backend, allowed](const Request &req, Response &res) {
+        if (!allowed(req, res))
+            return;
+        res.set_content(backend.log.contents(), "application/x-ndjson; charset=utf-8");
+    });
+}
+
+} // namespace
+
+void addRoutes(httplib::Server &server, Backend &backend)
+{
+    auto *router = new Router{server, backend}; // lives as long as the server
+    Store &store = backend.store;
+
+    router->add("POST", "api/auth/login", [&store](const Request &req, Response &res) {
+        const std::string email = field(req, "email");
+        const std::string password = field(req, "password");
+        if (email.empty() || password.empty()) {
+            sendJson(res, 422, {{"title", "Email dan password wajib diisi"}});
+            return;
+        }
+        const auto token = store.login(email, password);
+        if (!token) {
+            sendJson(res, 401, {{"title", "Email atau password salah"}});
+            return;
+        }
+        sendJson(res, 200, {{"result", "success"}, {"title", "Login berhasil"}, {"meta", {{"token", *token}}}});
+    });
+
+    router->add("POST", "api/auth/register", [&store](const Request &req, Response &res) {
+        User u;
+        u.nama = field(req, "name");
+        u.email = field(req, "email");
+        u.hp = field(req, "hp");
+        const std::string jk = field(req, "jk");
+        u.jk = jk == "1" ? 1 : jk == "0" ? 0 : -1;
+        const std::string password = field(req, "password");
+
+        json errors = json::object();
+        if (u.nama.empty())
+            errors["name"] = "Nama wajib diisi";
+        static const std::regex emailShape(R"([^@\s]+@[^@\s]+\.[^@\s]+)");
+        if (!std::regex_match(u.email, emailShape))
+            errors["email"] = "Format email tidak valid";
+        else if (store.emailTaken(u.email))
+            errors["email"] = "Email sudah terdaftar";
+        if (password.size() < 6)
+            errors["password"] = "Kata sandi minimal 6 karakter";
+        static const std::regex phoneShape(R"(0[0-9]{8,13})");
+        if (!std::regex_match(u.hp, phoneShape))
+            errors["hp"] = "Nomor HP tidak valid";
+        if (!errors.empty()) {
+            sendJson(res, 200, {{"result", "salah"}, {"title", errors}});
+            return;
+        }
+        const std::string token = store.registerUser(u, password);
+        sendJson(res, 200, {{"result", "success"}, {"title", "Pendaftaran berhasil"}, {"token", token}});
+    });
+
+    router->add("GET", "api/kontak", [&backend](const Request &, Response &res) {
+        sendJson(res, 200,
+                 {{"result", "success"}, {"kontak", "https://127.0.0.1:" + std::to_string(backend.port) + "/kontak"}});
+    });
+
+    router->addAuthed("GET", "api/user/profile", [&backend](const Request &, Response &res, const User &u) {
+        const std::string photo = u.photo.empty()
+            ? "https://127.0.0.1:" + std::to_string(backend.port) + "/assets/assets/images/photo_user_default.png"
+            : u.photo;
+        sendJson(res, 200,
+                 {{"result", "success"},
+                  {"data",
+                   {{"id", u.id}, {"nama", u.nama}, {"email", u.email}, {"alamat", u.alamat},
+                    {"terdaftar", u.terdaftar}, {"photo", photo}}}});
+    });
+
+    router->add("GET", "lupa", [](const Request &, Response &res) {
+        res.set_content(pages::lupa(), "text/html; charset=utf-8");
+    });
+    router->add("POST", "lupa", [](const Request &, Response &res) {
+        res.set_content(pages::lupa("Jika email terdaftar, tautan pengaturan ulang kata sandi telah dikirim."),
+                        "text/html; charset=utf-8");
+    });
+    router->add("GET", "kontak", [](const Request &, Response &res) {
+        res.set_content(pages::kontak(), "text/html; charset=utf-8");
+    });
+
+    if (!backend.faultKey.empty())
+        addTestControls(server, backend);
+
+    server.set_error_handler([&backend](const Request &req, Response &res) {
+        if (res.status == 404) {
+            backend.log.record(req, false);
+            sendJson(res, 404, {{"result", "error"}, {"title", "Halaman tidak ditemukan"}});
+        }
+    });
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The stand-in back end's data: a SQLite file, created and seeded on first use.
+
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
+
+#include <mutex>
+#include <optional>
+#include <string>
+
+struct User {
+    long long id = 0;
+    std::string nama, email, hp, alamat, photo, terdaftar;
+    int jk = -1;
+};
+
+class Store {
+public:
+    explicit Store(const std::string &path);
+    ~Store();
+    Store(const Store &) = delete;
+    Store &operator=(const Store &) = delete;
+
+    // A new bearer token for the user with these credentials.
+    std::optional<std::string> login(const std::string &email, const std::string &password);
+    // The user a bearer token belongs to.
+    std::optional<User> userForToken(const std::string &token);
+    bool emailTaken(const std::string &email);
+    // Creates the account and returns a token for it.
+    std::string registerUser(const User &user, const std::string &password);
+
+    static std::string randomHex(int bytes);
+    static std::string hashPassword(const std::string &salt, const std::string &password);
+
+private:
+    void exec(const std::string &sql);
+    void seed();
+    std::string newToken(long long userId);
+
+    sqlite3 *m_db = nullptr;
+    std::mutex m_mutex;
+};

@@ -1,0 +1,107 @@
+#include "desktopservices.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QNetworkInformation>
+#include <QPdfDocument>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+
+DesktopConnectivity::DesktopConnectivity()
+{
+    QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+}
+
+bool DesktopConnectivity::isOnline() const
+{
+    const QNetworkInformation *info = QNetworkInformation::instance();
+    // Without a backend nothing is known, so assume the network is there.
+    return !info || info->reachability() != QNetworkInformation::Reachability::Disconnected;
+}
+
+DesktopWindowSizing::DesktopWindowSizing(QWindow *window)
+    : m_window(window)
+{
+}
+
+void DesktopWindowSizing::setFullScreen(bool on)
+{
+    if (m_window)
+        on ? m_window->showFullScreen() : m_window->showNormal();
+}
+
+QSize DesktopWindowSizing::windowSize() const
+{
+    return m_window ? m_window->size() : QSize();
+}
+
+void DesktopWindowSizing::setMinimumSize(QSize size)
+{
+    if (m_window)
+        m_window->setMinimumSize(size);
+}
+
+void DesktopWindowSizing::setMaximumSize(QSize size)
+{
+    if (m_window)
+        m_window->setMaximumSize(size);
+}
+
+void DesktopFileChooser::chooseImage(std::function<void(const QString &)> done)
+{
+    const QString path = QFileDialog::getOpenFileName(nullptr, QStringLiteral("Pilih foto"), QDir::homePath(),
+                                                      QStringLiteral("Gambar (*.png *.jpg *.jpeg *.bmp *.gif)"));
+    done(path);
+}
+
+void DesktopCloudCore::initialize(std::function<void(bool)> done)
+{
+    QTimer::singleShot(0, [done] { done(false); });
+}
+
+int DesktopPdfRenderer::pageCount(const QString &path)
+{
+    QPdfDocument doc;
+    if (doc.load(path) != QPdfDocument::Error::None)
+        return -1;
+    return doc.pageCount();
+}
+
+QImage DesktopPdfRenderer::renderPage(const QString &path, int page, QSize size)
+{
+    QPdfDocument doc;
+    if (doc.load(path) != QPdfDocument::Error::None || page < 0 || page >= doc.pageCount())
+        return {};
+    return doc.render(page, size);
+}
+
+QString DesktopPaths::documentsDirectory() const
+{
+    // The application's own data folder, not the user's visible Documents.
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (dir.isEmpty() || !QDir().mkpath(dir))
+        return {};
+    return dir;
+}
+
+QString DesktopPaths::temporaryDirectory() const
+{
+    return QDir::tempPath();
+}
+
+QVariant DesktopPreferences::value(const QString &key, const QVariant &fallback) const
+{
+    return QSettings().value(QStringLiteral("preferences/") + key, fallback);
+}
+
+void DesktopPreferences::setValue(const QString &key, const QVariant &value)
+{
+    QSettings().setValue(QStringLiteral("preferences/") + key, value);
+}
+
+bool DesktopUrlLauncher::openUrl(const QUrl &url)
+{
+    return url.isValid() && QDesktopServices::openUrl(url);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Desktop implementations of the platform services.
+
+#include "platform/services.h"
+
+#include <QPointer>
+#include <QWindow>
+
+class DesktopConnectivity : public Connectivity {
+public:
+    DesktopConnectivity();
+    bool isOnline() const override;
+};
+
+class DesktopWindowSizing : public WindowSizing {
+public:
+    explicit DesktopWindowSizing(QWindow *window);
+    void setFullScreen(bool on) override;
+    QSize windowSize() const override;
+    void setMinimumSize(QSize size) override;
+    void setMaximumSize(QSize size) override;
+
+private:
+    QPointer<QWindow> m_window;
+};
+
+class DesktopFileChooser : public FileChooser {
+public:
+    void chooseImage(std::function<void(const QString &)> done) override;
+};
+
+// Cloud sign-in and push messaging are not available on this desktop.
+class DesktopCloudAuth : public CloudAuth {
+public:
+    bool isAvailable() const override { return false; }
+};
+
+class DesktopCloudCore : public CloudCore {
+public:
+    void initialize(std::function<void(bool)> done) override;
+};
+
+class DesktopPdfRenderer : public PdfRenderer {
+public:
+    int pageCount(const QString &path) override;
+    QImage renderPage(const QString &path, int page, QSize size) override;
+};
+
+class DesktopPaths : public PathService {
+public:
+    QString documentsDirectory() const override;
+    QString temporaryDirectory() const override;
+};
+
+class DesktopPreferences : public Preferences {
+public:
+    QVariant value(const QString &key, const QVariant &fallback) const override;
+    void setValue(const QString &key, const QVariant &value) override;
+};
+
+class DesktopUrlLauncher : public UrlLauncher {
+public:
+    bool openUrl(const QUrl &url) override;
+};

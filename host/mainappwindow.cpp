@@ -1,0 +1,9 @@
+#include "mainappwindow.h"
+
+MainAppWindow::MainAppWindow()
+{
+    setTitle(QStringLiteral("ZEVA"));
+    // Initial frame; the application fixes the size itself once it goes full screen.
+    resize(1024, 640);
+    setMinimumSize(QSize(480, 320));
+}
