@@ -1,5 +1,7 @@
 #include "desktopservices.h"
 
+#include "platform/platformservices.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -104,4 +106,22 @@ void DesktopPreferences::setValue(const QString &key, const QVariant &value)
 bool DesktopUrlLauncher::openUrl(const QUrl &url)
 {
     return url.isValid() && QDesktopServices::openUrl(url);
+}
+
+DesktopServices::DesktopServices(QWindow *window)
+    : m_windowSizing(window)
+{
+}
+
+void DesktopServices::registerAll(PlatformServices &services)
+{
+    services.add<Connectivity>(&m_connectivity);
+    services.add<WindowSizing>(&m_windowSizing);
+    services.add<FileChooser>(&m_fileChooser);
+    services.add<CloudAuth>(&m_cloudAuth);
+    services.add<CloudCore>(&m_cloudCore);
+    services.add<PdfRenderer>(&m_pdfRenderer);
+    services.add<PathService>(&m_paths);
+    services.add<Preferences>(&m_preferences);
+    services.add<UrlLauncher>(&m_urlLauncher);
 }

@@ -62,3 +62,24 @@ class DesktopUrlLauncher : public UrlLauncher {
 public:
     bool openUrl(const QUrl &url) override;
 };
+
+class PlatformServices;
+
+// All of the desktop's services, owned for the life of the process.
+class DesktopServices {
+public:
+    explicit DesktopServices(QWindow *window);
+    // Registers the services with the application, in the fixed order.
+    void registerAll(PlatformServices &services);
+
+private:
+    DesktopConnectivity m_connectivity;
+    DesktopWindowSizing m_windowSizing;
+    DesktopFileChooser m_fileChooser;
+    DesktopCloudAuth m_cloudAuth;
+    DesktopCloudCore m_cloudCore;
+    DesktopPdfRenderer m_pdfRenderer;
+    DesktopPaths m_paths;
+    DesktopPreferences m_preferences;
+    DesktopUrlLauncher m_urlLauncher;
+};

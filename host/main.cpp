@@ -1,4 +1,5 @@
 #include "desktopservices.h"
+#include "firstframe.h"
 #include "mainappwindow.h"
 #include "platform/platformservices.h"
 #include "shell/app.h"
@@ -17,27 +18,11 @@ int main(int argc, char *argv[])
     MainAppWindow window;
 
     // The services live as long as the process; the application only borrows them.
-    DesktopConnectivity connectivity;
-    DesktopWindowSizing windowSizing(&window);
-    DesktopFileChooser fileChooser;
-    DesktopCloudAuth cloudAuth;
-    DesktopCloudCore cloudCore;
-    DesktopPdfRenderer pdfRenderer;
-    DesktopPaths paths;
-    DesktopPreferences preferences;
-    DesktopUrlLauncher urlLauncher;
-
+    DesktopServices desktop(&window);
     PlatformServices &services = PlatformServices::instance();
-    services.add<Connectivity>(&connectivity);
-    services.add<WindowSizing>(&windowSizing);
-    services.add<FileChooser>(&fileChooser);
-    services.add<CloudAuth>(&cloudAuth);
-    services.add<CloudCore>(&cloudCore);
-    services.add<PdfRenderer>(&pdfRenderer);
-    services.add<PathService>(&paths);
-    services.add<Preferences>(&preferences);
-    services.add<UrlLauncher>(&urlLauncher);
+    desktop.registerAll(services);
 
+    reportFirstFrame(window);
     App::start(window, settings);
     window.show();
 
