@@ -24,7 +24,6 @@ int main(int argc, char *argv[])
 
     reportFirstFrame(window);
     App::start(window, settings);
-    window.show();
 
     const int code = QApplication::exec();
     services.clear();

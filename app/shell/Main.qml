@@ -2,28 +2,61 @@ import QtQuick
 import QtQuick.Controls
 import App
 
-// Root of the application: the page stack, the busy overlay above every
-// screen, and the dialog host above that.
+// The root screen ZEVA: the page stack, the busy overlay above every screen
+// and the dialogs above that.
 Item {
     id: root
-    objectName: "root"
+    objectName: "ZEVA"
+
+    ZevaState { id: zeva }
+    TransisiFade { id: fade }
 
     StackView {
         id: stack
         objectName: "pageStack"
         anchors.fill: parent
         focus: true
+        replaceEnter: fade.masuk
+        replaceExit: fade.keluar
+        pushEnter: fade.masuk
+        pushExit: fade.keluar
+        popEnter: fade.masuk
+        popExit: fade.keluar
+    }
 
-        Connections {
-            target: Navigator
-            function onReplaceRequested(screen, url, properties, clearStack) {
-                if (clearStack || stack.depth === 0)
-                    stack.replace(null, url, properties)
-                else
-                    stack.replace(url, properties)
-            }
+    Connections {
+        target: Navigator
+        function onReplaceRequested(screen, url, properties, clearStack) {
+            if (clearStack || stack.depth === 0)
+                stack.replace(null, url, properties)
+            else
+                stack.replace(url, properties)
+        }
+        function onBackRequested() {
+            const open = Dialogs.open
+            if (open.length > 0)
+                Dialogs.tapOutside(open[open.length - 1].id)
+            else if (stack.currentItem && typeof stack.currentItem.kehome === "function")
+                stack.currentItem.kehome()
         }
     }
 
-    Component.onCompleted: Navigator.replace("Placeholder", { title: "ZEVA" })
+    // The desktop's back action.
+    Shortcut {
+        sequences: ["Escape", "Alt+Left", StandardKey.Back]
+        context: Qt.ApplicationShortcut
+        onActivated: Navigator.back()
+    }
+    TapHandler {
+        acceptedButtons: Qt.BackButton
+        onTapped: Navigator.back()
+    }
+
+    BusyLayer { anchors.fill: parent; z: 10 }
+    DialogHost { anchors.fill: parent; z: 20 }
+
+    Component.onCompleted: {
+        zeva.buka()
+        Navigator.replace("ZEVASp")
+    }
 }

@@ -4,15 +4,32 @@ import App
 // Stands in for a screen that is not built yet and names it.
 Rectangle {
     id: page
+    objectName: "placeholder"
     property string screenName
     property string title: screenName
-    color: "#f4f8fd"
+    color: Tema.latar
 
-    Text {
-        objectName: "placeholderTitle"
+    function kehome() {
+        if (screenName !== "Login" && screenName !== "Home")
+            Navigator.replace("Home")
+    }
+
+    Column {
         anchors.centerIn: parent
-        text: page.title
-        font.pixelSize: 28
-        color: "#1565c0"
+        spacing: 12 * Fungsi.s
+        Text {
+            objectName: "placeholderTitle"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: page.title
+            font.pixelSize: 30 * Fungsi.s
+            font.bold: true
+            color: Tema.biruTua
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Segera hadir"
+            font.pixelSize: 18 * Fungsi.s
+            color: Tema.abu
+        }
     }
 }

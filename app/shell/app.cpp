@@ -1,9 +1,12 @@
 #include "app.h"
 
+#include "imagenetwork.h"
 #include "link.h"
+#include "localfiles.h"
 #include "serverapi.h"
-#include "sharedfiles.h"
+#include "startup.h"
 
+#include <QDebug>
 #include <QQmlEngine>
 #include <QQuickView>
 
@@ -18,17 +21,26 @@ void App::registerQml()
     qml_register_types_App();
 }
 
-void App::start(QQuickView &window, const AppSettings &settings)
+void App::prepareEngine(QQmlEngine &engine, const AppSettings &settings)
 {
     registerQml();
     Link::instance().setBaseUrl(settings.serverBaseUrl);
-    ServerApi::instance().configure(settings.caFile);
 
-    SharedFiles files;
-    Link::instance().setToken(files.tokenContent());
-    files.ambilanimasisplash();
+    QByteArray authorities;
+    if (!settings.caFile.isEmpty()) {
+        authorities = LocalFiles::read(settings.caFile, 1024 * 1024).value_or(QByteArray());
+        if (authorities.isEmpty())
+            qDebug() << "extra certificates could not be read from" << settings.caFile;
+    }
+    ServerApi::instance().setExtraAuthorities(authorities);
+    engine.setNetworkAccessManagerFactory(new ImageNetwork(authorities));
+    engine.addImportPath(QStringLiteral("qrc:/"));
+}
 
-    window.engine()->addImportPath(QStringLiteral("qrc:/"));
+void App::start(QQuickView &window, const AppSettings &settings)
+{
+    prepareEngine(*window.engine(), settings);
     window.setResizeMode(QQuickView::SizeRootObjectToView);
-    window.setSource(QUrl(QStringLiteral("qrc:/App/shell/Main.qml")));
+    auto *startup = new Startup(window, settings, &window);
+    startup->run();
 }

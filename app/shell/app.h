@@ -5,14 +5,18 @@
 #include "appexport.h"
 #include "appsettings.h"
 
+class QQmlEngine;
 class QQuickView;
 
 class APP_EXPORT App {
 public:
     static constexpr const char *kVersion = "-";
 
-    // Applies the settings and loads the root screen into the window.
+    // Applies the settings, then runs the start-up sequence in the window,
+    // which it shows.
     static void start(QQuickView &window, const AppSettings &settings);
     // Makes the App QML module known to an engine (tests load screens with it).
     static void registerQml();
+    // Settings that screens depend on, and network access for pictures.
+    static void prepareEngine(QQmlEngine &engine, const AppSettings &settings);
 };

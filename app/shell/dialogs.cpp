@@ -1,6 +1,7 @@
 #include "dialogs.h"
 
 #include "busyoverlay.h"
+#include "session.h"
 
 #include <QQmlEngine>
 #include <QVariantMap>
@@ -38,6 +39,16 @@ void Dialogs::noResult(const QString &message, Closed closed)
     show({QStringLiteral("info"), QStringLiteral("Informasi"),
           message.isNull() ? QStringLiteral("tidak diketahui") : message, {QStringLiteral("Ya, paham")}},
          std::move(closed));
+}
+
+void Dialogs::notiflogout()
+{
+    show({QStringLiteral("confirm"), QStringLiteral("Logout?"), QStringLiteral("Anda yakin ingin keluar?"),
+          {QStringLiteral("Batal"), QStringLiteral("Ya, Saya setuju")}},
+         [](int button) {
+             if (button == 1)
+                 Session::instance().noUser();
+         });
 }
 
 QVariantList Dialogs::open() const

@@ -44,6 +44,9 @@ public:
     // The information dialog; a null message shows "tidak diketahui".
     void noResult(const QString &message, Closed closed = {});
 
+    // The logout confirmation; "Ya, Saya setuju" ends the session.
+    Q_INVOKABLE void notiflogout();
+
     QVariantList open() const;
     Q_INVOKABLE void choose(int id, int button);
     Q_INVOKABLE void tapOutside(int id);

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -49,6 +50,24 @@ public:
     double h() const { return m_qh / kDesignHeight; }
 
     void reset();
+
+    // Price text: en_US grouping with at most three fraction digits, every "," then
+    // turned into "." (so 2500.5 gives "2.500.5").
+    Q_INVOKABLE static QString fharga(const QVariant &number);
+    // "morning", "day", "afternoon" or "night" for the current local hour.
+    Q_INVOKABLE static QString saatsekarang();
+    static QString saatUntukJam(int hour);
+    // Indonesian month name; anything but 2 to 12 (also unreadable text) gives "Januari".
+    Q_INVOKABLE static QString namaBulan(const QVariant &month);
+    // HTML to plain text, parsed twice so that escaped markup loses its tags too.
+    Q_INVOKABLE static QString parseHtmlString(const QString &html);
+    // Whether star i (0 to 4) of a rating is gold; no rounding, not-a-number gives none.
+    Q_INVOKABLE static bool bintangEmas(double rating, int i);
+
+    // Opens the call centre's address from the server in the browser; silent on failure.
+    Q_INVOKABLE void kontak();
+    // Opens an address with the system's URL handler; false when that failed.
+    Q_INVOKABLE static bool bukaAlamat(const QString &address);
 
     double qw() const { return m_qw; }
     void setQw(double value)

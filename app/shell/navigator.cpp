@@ -10,6 +10,7 @@ const QHash<QString, QString> &screenFiles()
 {
     static const QHash<QString, QString> files{
         {QStringLiteral("Placeholder"), QStringLiteral("shell/Placeholder.qml")},
+        {QStringLiteral("ZEVASp"), QStringLiteral("shell/ZEVASp.qml")},
     };
     return files;
 }
@@ -51,8 +52,10 @@ void Navigator::back()
 void Navigator::go(const QString &screen, const QVariantMap &properties, bool clearStack)
 {
     QVariantMap props = properties;
-    props.insert(QStringLiteral("screenName"), screen);
+    const QUrl url = screenUrl(screen);
+    if (url == screenUrl(QStringLiteral("Placeholder")))
+        props.insert(QStringLiteral("screenName"), screen);
     m_current = screen;
-    emit replaceRequested(screen, screenUrl(screen), props, clearStack);
+    emit replaceRequested(screen, url, props, clearStack);
     emit currentChanged();
 }

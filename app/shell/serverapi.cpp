@@ -7,7 +7,6 @@
 
 #include <QDebug>
 #include <QJsonParseError>
-#include "localfiles.h"
 
 #include <QStringDecoder>
 #include <QTimer>
@@ -55,17 +54,6 @@ ServerApi &ServerApi::instance()
 }
 
 ServerApi::ServerApi() = default;
-
-void ServerApi::configure(const QString &caFile)
-{
-    std::optional<QByteArray> pem;
-    if (!caFile.isEmpty()) {
-        pem = LocalFiles::read(caFile, 1024 * 1024);
-        if (!pem)
-            qDebug() << "ServerApi: extra certificates could not be read from" << caFile;
-    }
-    m_transport.setExtraAuthorities(pem.value_or(QByteArray()));
-}
 
 QByteArray ServerApi::formBody(const FormFields &fields)
 {
@@ -121,7 +109,7 @@ void ServerApi::send(const QString &address, const std::optional<FormFields> &fi
     call->handler = std::move(handler);
     call->options = std::move(options);
 
-    if (!call->options.silent)
+    if (call->options.overlay)
         BusyOverlay::instance().show();
 
     const QUrl url(address);
@@ -203,7 +191,7 @@ void ServerApi::finished(const std::shared_ptr<Call> &call, const HttpResult &re
 void ServerApi::fail(const std::shared_ptr<Call> &call, const QString &why)
 {
     qDebug().noquote() << "ServerApi: request failed:" << call->path << "-" << why;
-    if (!call->options.silent)
+    if (call->options.failureDialog)
         Dialogs::instance().noInternet();
     if (call->options.onFailure)
         call->options.onFailure();
@@ -212,6 +200,6 @@ void ServerApi::fail(const std::shared_ptr<Call> &call, const QString &why)
 void ServerApi::done(const std::shared_ptr<Call> &call)
 {
     call->waitEnded = true;
-    if (!call->options.silent)
+    if (call->options.overlay)
         BusyOverlay::instance().hide();
 }

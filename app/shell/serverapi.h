@@ -30,14 +30,25 @@ struct ApiReply {
 using FormFields = QList<QPair<QString, QString>>;
 
 struct ApiOptions {
-    // A silent load shows no overlay and no dialog; failures only reach the debug log.
-    bool silent = false;
+    // The busy overlay is shown while the request runs.
+    bool overlay = true;
+    // A failure shows the connection dialog; otherwise only the debug log hears of it.
+    bool failureDialog = true;
     // Login and registration carry "accept" only, and a 401 there is an answer, not a sign-out.
     bool authorized = true;
     // After a 401 has ended the session, still hand the answer to the handler.
     bool readAfter401 = false;
     // Called after the standard failure reaction (dialog or log line).
     std::function<void()> onFailure;
+
+    // Background loads: no overlay, no dialog.
+    static ApiOptions silent()
+    {
+        ApiOptions o;
+        o.overlay = false;
+        o.failureDialog = false;
+        return o;
+    }
 };
 
 class APP_EXPORT ServerApi : public QObject {
@@ -51,8 +62,8 @@ public:
 
     static ServerApi &instance();
 
-    // Trusts the system's CAs plus those in caFile (PEM), if given.
-    void configure(const QString &caFile);
+    // Trusts the system's CAs plus these (PEM); empty for none.
+    void setExtraAuthorities(const QByteArray &pem) { m_transport.setExtraAuthorities(pem); }
     void setTimeLimit(int ms) { m_timeLimitMs = ms; }
     int timeLimit() const { return m_timeLimitMs; }
 

@@ -54,3 +54,8 @@ bool SharedFiles::aturanimasisplash(bool on) const
     Fungsi::instance().setAktifanimasisplash(on);
     return true;
 }
+
+void SharedFiles::ambilnotif() const
+{
+    Fungsi::instance().setAktifnotif(switchIsOn(LocalFiles::read(m_files.documentPath(kNotifFile))));
+}

@@ -11,6 +11,7 @@ class APP_EXPORT SharedFiles {
 public:
     static inline const QString kTokenFile = QStringLiteral("token.txt");
     static inline const QString kSplashFile = QStringLiteral("animasisplash");
+    static inline const QString kNotifFile = QStringLiteral("notif");
 
     // Uses the platform's path service.
     SharedFiles();
@@ -27,6 +28,9 @@ public:
     void ambilanimasisplash() const;
     // Writes the switch, then sets aktifanimasisplash; a failed write changes nothing.
     bool aturanimasisplash(bool on) const;
+
+    // Sets aktifnotif from the notification switch file, by the same rule.
+    void ambilnotif() const;
 
     // A switch file is off only when it holds exactly "y".
     static bool switchIsOn(const std::optional<QByteArray> &content);

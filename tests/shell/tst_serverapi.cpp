@@ -30,8 +30,7 @@ struct Outcome {
     }
     ApiOptions options(bool silent = false)
     {
-        ApiOptions o;
-        o.silent = silent;
+        ApiOptions o = silent ? ApiOptions::silent() : ApiOptions();
         o.onFailure = [this] { ++failures; };
         return o;
     }
@@ -58,7 +57,7 @@ private slots:
     {
         m_server = new DemoServer;
         QVERIFY(m_server->isRunning());
-        api.configure(DemoServer::caFile());
+        api.setExtraAuthorities(DemoServer::caPem());
     }
     void cleanupTestCase() { delete m_server; }
     void init()

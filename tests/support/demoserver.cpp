@@ -26,6 +26,12 @@ QString DemoServer::caFile()
     return QStringLiteral(TEST_CERTS_DIR "/demo-ca.pem");
 }
 
+QByteArray DemoServer::caPem()
+{
+    QFile file(caFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 DemoServer::DemoServer(const QString &certName)
     : m_key(QUuid::createUuid().toString(QUuid::WithoutBraces))
 {

@@ -19,6 +19,7 @@ public:
     bool isRunning() const { return m_running; }
     QString baseUrl() const; // ends with "/"
     static QString caFile();
+    static QByteArray caPem();
 
     // See the stand-in's fault modes; fields such as ms, status, body, content_type, times.
     bool setFault(const QString &route, const QString &mode, const QMap<QString, QString> &fields = {});

@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Controls
+import App
+
+// Shows the open dialogs, the newest on top. A tap beside a dialog closes it.
+Item {
+    id: host
+    readonly property real s: Fungsi.s
+
+    Repeater {
+        model: Dialogs.open
+        delegate: Item {
+            id: entry
+            required property var modelData
+            readonly property int dialogId: modelData.id
+            readonly property bool info: modelData.kind === "info"
+            anchors.fill: parent
+
+            Rectangle {
+                anchors.fill: parent
+                color: Qt.rgba(0, 0, 0, 0.54)
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: Dialogs.tapOutside(entry.dialogId)
+                }
+            }
+
+            Rectangle {
+                objectName: "dialog"
+                anchors.centerIn: parent
+                width: Math.min(parent.width * 0.85, 480 * host.s)
+                height: body.implicitHeight
+                radius: 14 * host.s
+                color: "white"
+                MouseArea { anchors.fill: parent } // taps on the dialog itself stay here
+
+                Column {
+                    id: body
+                    width: parent.width
+                    padding: 24 * host.s
+                    spacing: 14 * host.s
+
+                    Text {
+                        objectName: "dialogTitle"
+                        width: body.width - 2 * body.padding
+                        text: entry.modelData.title
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 22 * host.s
+                        font.bold: entry.info
+                        color: entry.info ? Tema.aksen : Tema.teks
+                    }
+                    Text {
+                        objectName: "dialogContent"
+                        width: body.width - 2 * body.padding
+                        text: entry.modelData.content
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 17 * host.s
+                        color: Tema.teks
+                    }
+                    Row {
+                        anchors.right: parent.right
+                        anchors.rightMargin: body.padding
+                        spacing: 8 * host.s
+                        Repeater {
+                            model: entry.modelData.buttons
+                            delegate: Button {
+                                required property string modelData
+                                required property int index
+                                objectName: "dialogButton"
+                                text: modelData
+                                flat: true
+                                font.pixelSize: 16 * host.s
+                                font.bold: true
+                                palette.buttonText: Tema.biru
+                                onClicked: Dialogs.choose(entry.dialogId, index)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import App
+
+// A form field's label with, when there is one, "*" and the message under it.
+Text {
+    property string label
+    property string error   // "" for none
+    readonly property real s: Fungsi.s
+    textFormat: Text.StyledText
+    font.pixelSize: 16 * s
+    color: Tema.teks
+    text: label + (error === "" ? "" : "<br><font color=\"" + Tema.aksen + "\" size=\"2\">*" + error + "</font>")
+}

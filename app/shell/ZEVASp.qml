@@ -1,0 +1,57 @@
+import QtQuick
+import App
+
+// Splash screen: particles, logo and version; moves on after 5 s or a tap.
+Item {
+    id: page
+    objectName: "ZEVASp"
+
+    ZEVASpState { id: state }
+    readonly property real s: Fungsi.s
+
+    function kehome() { }
+
+    onWidthChanged: state.ukur(width, height)
+    onHeightChanged: state.ukur(width, height)
+    Component.onCompleted: state.ukur(width, height)
+
+    Rectangle {
+        anchors.fill: parent
+        color: Tema.latar
+    }
+
+    Loader {
+        objectName: "particles"
+        anchors.fill: parent
+        active: Fungsi.aktifanimasisplash
+        sourceComponent: ParticlePainter { }
+    }
+
+    Image {
+        objectName: "logo"
+        anchors.centerIn: parent
+        width: 380 * page.s
+        height: width * 0.5
+        fillMode: Image.PreserveAspectFit
+        source: "qrc:/App/assets/img/logot.png"
+        sourceSize.width: 1024
+        smooth: true
+        mipmap: true
+    }
+
+    MouseArea {
+        objectName: "tapTarget"
+        anchors.fill: parent
+        onClicked: state.masuk()
+    }
+
+    Text {
+        objectName: "versi"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24 * page.s
+        text: state.versi
+        color: Tema.abu
+        font.pixelSize: 14 * page.s
+    }
+}

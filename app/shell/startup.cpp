@@ -1,0 +1,82 @@
+#include "startup.h"
+
+#include "fungsi.h"
+#include "link.h"
+#include "platform/platformservices.h"
+#include "sharedfiles.h"
+
+#include <QDebug>
+#include <QQuickView>
+#include <QtConcurrent/QtConcurrentRun>
+
+Startup::Startup(QQuickView &window, const AppSettings &settings, QObject *parent)
+    : QObject(parent)
+    , m_window(window)
+    , m_settings(settings)
+{
+    m_tokenLimit.setSingleShot(true);
+    m_tokenLimit.setInterval(kTokenLimitMs);
+}
+
+void Startup::run()
+{
+    // 1. The window: full screen and fixed at that size, unless switched off.
+    WindowSizing *sizing = PlatformServices::instance().get<WindowSizing>();
+    if (m_settings.fullScreen && sizing) {
+        connect(&m_window, &QWindow::visibilityChanged, this, [this](QWindow::Visibility v) {
+            if (v == QWindow::FullScreen)
+                QTimer::singleShot(0, this, &Startup::fixWindow);
+        });
+        // Window systems that never report full screen still get a fixed size.
+        QTimer::singleShot(1500, this, &Startup::fixWindow);
+        sizing->setFullScreen(true);
+    } else {
+        m_window.show();
+    }
+
+    // 2. The token, read off the user-interface thread and waited for at most the limit.
+    connect(&m_tokenRead, &QFutureWatcher<std::optional<QString>>::finished, this,
+            [this] { tokenRestored(m_tokenRead.result()); });
+    connect(&m_tokenLimit, &QTimer::timeout, this, [this] {
+        qDebug() << "start-up: the token file took too long; starting signed out";
+        tokenRestored(std::nullopt);
+    });
+    const SharedFiles files;
+    m_tokenLimit.start();
+    m_tokenRead.setFuture(QtConcurrent::run([files] { return files.readToken(); }));
+}
+
+void Startup::fixWindow()
+{
+    WindowSizing *sizing = PlatformServices::instance().get<WindowSizing>();
+    if (!sizing || sizing->windowSize().isEmpty())
+        return;
+    sizing->setMaximumSize(sizing->windowSize());
+    sizing->setMinimumSize(sizing->windowSize());
+}
+
+void Startup::tokenRestored(const std::optional<QString> &token)
+{
+    if (m_started)
+        return; // a read that finished after the limit changes nothing
+    m_started = true;
+    m_tokenLimit.stop();
+    Link::instance().setToken(token.value_or(QString()));
+    if (!token)
+        Link::instance().setMakai(false);
+
+    // 3. Loads that the interface does not wait for.
+    const SharedFiles files;
+    files.ambilnotif();
+    files.ambilanimasisplash();
+    if (CloudCore *core = PlatformServices::instance().get<CloudCore>()) {
+        core->initialize([](bool ok) {
+            if (!ok)
+                qDebug() << "push messages are not available here";
+        });
+    }
+
+    // 4. Orientation lock: nothing to do on a desktop. Then the root screen.
+    m_window.setSource(QUrl(QStringLiteral("qrc:/App/shell/Main.qml")));
+    emit interfaceStarted();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The start-up sequence: window, token, background loads, then the root screen.
+
+#include "appexport.h"
+#include "appsettings.h"
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <QTimer>
+#include <optional>
+
+class QQuickView;
+
+class APP_EXPORT Startup : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kTokenLimitMs = 10000;
+
+    Startup(QQuickView &window, const AppSettings &settings, QObject *parent = nullptr);
+    void run();
+    void setTokenLimit(int ms) { m_tokenLimit.setInterval(ms); }
+
+signals:
+    // The token has been restored (or given up on) and the root screen is loading.
+    void interfaceStarted();
+
+private:
+    void fixWindow();
+    void tokenRestored(const std::optional<QString> &token);
+
+    QQuickView &m_window;
+    AppSettings m_settings;
+    QFutureWatcher<std::optional<QString>> m_tokenRead;
+    QTimer m_tokenLimit;
+    bool m_started = false;
+};
