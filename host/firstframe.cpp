@@ -1,10 +1,13 @@
 #include "firstframe.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 long residentKb()
@@ -18,18 +21,59 @@ long residentKb()
     }
     return -1;
 }
+
+double cpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+// Runs `action` once, at the window's first frame.
+void atFirstFrame(QQuickWindow &window, std::function<void()> action)
+{
+    auto *connection = new QMetaObject::Connection;
+    *connection = QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [connection, action] {
+            QObject::disconnect(*connection);
+            delete connection;
+            action();
+        },
+        Qt::DirectConnection);
+}
 } // namespace
 
 void reportFirstFrame(QQuickWindow &window)
 {
     if (!qEnvironmentVariableIsSet("ZEVANTA_FIRST_FRAME_REPORT"))
         return;
-    auto *connection = new QMetaObject::Connection;
-    *connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [connection] {
-        QObject::disconnect(*connection);
-        delete connection;
+    atFirstFrame(window, [] {
         std::fprintf(stderr, "first-frame epoch-ms=%lld rss-kb=%ld\n", QDateTime::currentMSecsSinceEpoch(),
                      residentKb());
         std::fflush(stderr);
-    }, Qt::DirectConnection);
+    });
+}
+
+void reportFrameRate(QQuickWindow &window)
+{
+    const double seconds = qEnvironmentVariableIntValue("ZEVANTA_FRAME_REPORT");
+    if (seconds <= 0)
+        return;
+    atFirstFrame(window, [&window, seconds] {
+        QTimer::singleShot(500, &window, [&window, seconds] {
+            auto *frames = new int(0);
+            QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [frames] { ++*frames; },
+                             Qt::DirectConnection);
+            const double cpuStart = cpuSeconds();
+            auto *clock = new QElapsedTimer;
+            clock->start();
+            QTimer::singleShot(int(seconds * 1000), &window, [frames, clock, cpuStart] {
+                const double wall = double(clock->elapsed()) / 1000.0;
+                std::fprintf(stderr, "frames fps=%.1f cpu-percent=%.1f\n", *frames / wall,
+                             100.0 * (cpuSeconds() - cpuStart) / wall);
+                std::fflush(stderr);
+            });
+        });
+    });
 }

@@ -2,7 +2,11 @@
 
 class QQuickWindow;
 
-// When ZEVANTA_FIRST_FRAME_REPORT is set, prints once, to standard error,
-// "first-frame epoch-ms=<ms> rss-kb=<kB>" when the window shows its first frame.
-// The benchmarks read it.
+// Measurement hooks read by the benchmarks; inactive unless their variable is set.
+//  ZEVANTA_FIRST_FRAME_REPORT: prints once, to standard error,
+//    "first-frame epoch-ms=<ms> rss-kb=<kB>" when the first frame is shown.
+//  ZEVANTA_FRAME_REPORT=<seconds>: from 0.5 s after the first frame, counts the
+//    frames shown and the process's CPU time over that many seconds, then prints
+//    "frames fps=<n> cpu-percent=<n>".
 void reportFirstFrame(QQuickWindow &window);
+void reportFrameRate(QQuickWindow &window);

@@ -23,6 +23,7 @@ int main(int argc, char *argv[])
     desktop.registerAll(services);
 
     reportFirstFrame(window);
+    reportFrameRate(window);
     App::start(window, settings);
 
     const int code = QApplication::exec();

@@ -46,6 +46,8 @@ Item {
         sequences: ["Escape", "Alt+Left", StandardKey.Back]
         context: Qt.ApplicationShortcut
         onActivated: Navigator.back()
+        // Where the platform's Back key is Alt+Left too, the two count as one.
+        onActivatedAmbiguously: Navigator.back()
     }
     TapHandler {
         acceptedButtons: Qt.BackButton

@@ -41,9 +41,12 @@ void Startup::run()
         qDebug() << "start-up: the token file took too long; starting signed out";
         tokenRestored(std::nullopt);
     });
-    const SharedFiles files;
+    if (!m_reader) {
+        const SharedFiles files;
+        m_reader = [files] { return files.readToken(); };
+    }
     m_tokenLimit.start();
-    m_tokenRead.setFuture(QtConcurrent::run([files] { return files.readToken(); }));
+    m_tokenRead.setFuture(QtConcurrent::run(m_reader));
 }
 
 void Startup::fixWindow()

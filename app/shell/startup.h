@@ -7,6 +7,7 @@
 #include <QFutureWatcher>
 #include <QObject>
 #include <QTimer>
+#include <functional>
 #include <optional>
 
 class QQuickView;
@@ -20,6 +21,8 @@ public:
     Startup(QQuickView &window, const AppSettings &settings, QObject *parent = nullptr);
     void run();
     void setTokenLimit(int ms) { m_tokenLimit.setInterval(ms); }
+    // Replaces the token file read (tests use a slow or failing one); runs on a worker thread.
+    void setTokenReader(std::function<std::optional<QString>()> reader) { m_reader = std::move(reader); }
 
 signals:
     // The token has been restored (or given up on) and the root screen is loading.
@@ -33,5 +36,6 @@ private:
     AppSettings m_settings;
     QFutureWatcher<std::optional<QString>> m_tokenRead;
     QTimer m_tokenLimit;
+    std::function<std::optional<QString>()> m_reader;
     bool m_started = false;
 };

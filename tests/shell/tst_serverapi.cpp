@@ -4,6 +4,7 @@
 #include "fakeservices.h"
 #include "shell/busyoverlay.h"
 #include "shell/dialogs.h"
+#include "shell/fungsi.h"
 #include "shell/link.h"
 #include "shell/navigator.h"
 #include "shell/serverapi.h"
@@ -299,6 +300,26 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(overlay.count(), 0);
         QVERIFY(Dialogs::instance().open().isEmpty());
+    }
+
+    void kontakOpensTheCallCentre()
+    {
+        TestPlatform p;
+        Link::instance().setBaseUrl(m_server->baseUrl());
+        Fungsi::instance().kontak();
+        QTRY_COMPARE(p.urls.opened.size(), 1);
+        QCOMPARE(p.urls.opened.at(0).toString(), m_server->baseUrl() + "kontak");
+        QTRY_COMPARE(BusyOverlay::instance().shown(), false);
+
+        // A refusal or a broken answer shows nothing and opens nothing.
+        for (const QString &mode : {QStringLiteral("malformed"), QStringLiteral("status")}) {
+            QVERIFY(m_server->setFault("api/kontak", mode, {{"status", "200"}}));
+            QSignalSpy overlay(&BusyOverlay::instance(), &BusyOverlay::shownChanged);
+            Fungsi::instance().kontak();
+            QTRY_COMPARE(overlay.count(), 2);
+            QCOMPARE(p.urls.opened.size(), 1);
+            QVERIFY(Dialogs::instance().open().isEmpty());
+        }
     }
 
     void unreachableServerFails()

@@ -1,0 +1,248 @@
+// The shell on screen: start-up, splash decisions, overlay, navigation and back action.
+
+#include "fakeservices.h"
+#include "shell/app.h"
+#include "shell/busyoverlay.h"
+#include "shell/dialogs.h"
+#include "shell/fungsi.h"
+#include "shell/link.h"
+#include "shell/navigator.h"
+#include "shell/session.h"
+#include "shell/splash.h"
+#include "shell/startup.h"
+
+#include <QDate>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSignalSpy>
+#include <QTest>
+#include <thread>
+
+namespace {
+
+// The root screen in a window of its own, as the host would show it.
+class Shell {
+public:
+    Shell()
+    {
+        AppSettings settings;
+        settings.serverBaseUrl = QStringLiteral("https://127.0.0.1:9/");
+        App::prepareEngine(*view.engine(), settings);
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.resize(1024, 640);
+    }
+    bool load()
+    {
+        view.setSource(QUrl(QStringLiteral("qrc:/App/shell/Main.qml")));
+        view.show();
+        return view.status() == QQuickView::Ready && QTest::qWaitForWindowExposed(&view);
+    }
+    QQuickItem *find(const char *name) const { return view.rootObject()->findChild<QQuickItem *>(name); }
+    QQuickItem *stack() const { return find("pageStack"); }
+    int depth() const { return stack()->property("depth").toInt(); }
+    QQuickItem *currentItem() const { return stack()->property("currentItem").value<QQuickItem *>(); }
+    QString currentName() const
+    {
+        QQuickItem *item = currentItem();
+        return item ? item->property("screenName").toString() : QString();
+    }
+    ZEVASpState *splash() const { return view.rootObject()->findChild<ZEVASpState *>(); }
+    void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(&view, key, mods); }
+
+    TestPlatform platform;
+    QQuickView view;
+};
+
+} // namespace
+
+class TestShellScreens : public QObject {
+    Q_OBJECT
+
+private slots:
+    void splashDecides_data()
+    {
+        QTest::addColumn<bool>("makai");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("no token") << true << "" << "Login";
+        QTest::newRow("stored token") << true << "abc" << "Home";
+        QTest::newRow("line end only") << true << "\n" << "Home";
+        QTest::newRow("token file unreadable") << false << "abc" << "Login";
+    }
+    void splashDecides()
+    {
+        QFETCH(bool, makai);
+        QFETCH(QString, token);
+        QFETCH(QString, next);
+        Shell shell;
+        Link::instance().setMakai(makai);
+        Link::instance().setToken(token);
+        QVERIFY(shell.load());
+        QTRY_VERIFY(shell.find("ZEVASp"));
+        QCOMPARE(Fungsi::instance().qw(), 1024.0); // the splash takes the screen size
+
+        QTest::mouseClick(&shell.view, Qt::LeftButton, Qt::NoModifier, QPoint(512, 320));
+        QCOMPARE(Navigator::instance().current(), next);
+        QCOMPARE(Link::instance().isLogin(), next == u"Home");
+        QTRY_COMPARE(shell.currentName(), next);
+        QTRY_COMPARE(shell.depth(), 1);
+        QTRY_VERIFY(!shell.find("ZEVASp")); // gone for good
+
+        // The back action cannot bring the splash back.
+        shell.press(Qt::Key_Escape);
+        QTest::qWait(400);
+        QCOMPARE(shell.currentName(), next);
+    }
+
+    void splashTimerAndTap()
+    {
+        Shell shell;
+        QVERIFY(shell.load());
+        QTRY_VERIFY(shell.splash());
+        QCOMPARE(shell.splash()->tunggu(), 5000);
+        QSignalSpy moves(&Navigator::instance(), &Navigator::replaceRequested);
+
+        shell.splash()->setTunggu(300);
+        QTest::mouseClick(&shell.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+        QCOMPARE(moves.count(), 1);
+        QTest::qWait(700); // the timer would have fired by now
+        QCOMPARE(moves.count(), 1);
+
+        // Without a tap the timer moves on by itself.
+        Shell again;
+        QVERIFY(again.load());
+        QTRY_VERIFY(again.splash());
+        QSignalSpy later(&Navigator::instance(), &Navigator::replaceRequested);
+        again.splash()->setTunggu(200);
+        QTRY_COMPARE(later.count(), 1);
+        QCOMPARE(Navigator::instance().current(), QStringLiteral("Login"));
+    }
+
+    void splashWithoutAnimation()
+    {
+        Shell shell;
+        Fungsi::instance().setAktifanimasisplash(false);
+        QVERIFY(shell.load());
+        QTRY_VERIFY(shell.find("particles"));
+        QCOMPARE(shell.find("particles")->property("active").toBool(), false);
+        QVERIFY(shell.find("logo"));
+        QCOMPARE(shell.find("versi")->property("text").toString(), QStringLiteral("Version -"));
+    }
+
+    void busyOverlayRules()
+    {
+        Shell shell;
+        QVERIFY(shell.load());
+        BusyOverlay &overlay = BusyOverlay::instance();
+        QQuickItem *layer = shell.find("busyOverlay");
+        QVERIFY(layer);
+
+        overlay.show();
+        QCOMPARE(overlay.shown(), false); // takes effect on the next turn of the event loop
+        QTRY_COMPARE(overlay.shown(), true);
+        QTRY_COMPARE(layer->opacity(), 1.0);
+        QCOMPARE(shell.find("busyText")->property("text").toString(), QStringLiteral("  Memuat"));
+
+        overlay.show();
+        overlay.show();
+        overlay.hide(); // the first hide closes it, however often it was shown
+        QTRY_COMPARE(overlay.shown(), false);
+        QTRY_VERIFY(!layer->isVisible());
+
+        overlay.show();
+        QTRY_VERIFY(layer->isVisible());
+        QTest::qWait(350);
+        QTest::mouseClick(&shell.view, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30)); // a tap hides it
+        QTRY_COMPARE(overlay.shown(), false);
+        QVERIFY(shell.splash()); // the tap did not reach the splash below
+    }
+
+    void backActionReachesKehome()
+    {
+        Shell shell;
+        QVERIFY(shell.load());
+        Navigator::instance().replace("Kalender");
+        QTRY_COMPARE(shell.currentName(), QStringLiteral("Kalender"));
+
+        // With a dialog open, the back action closes the dialog first.
+        Dialogs::instance().noResult("Informasi penting");
+        shell.press(Qt::Key_Escape);
+        QVERIFY(Dialogs::instance().open().isEmpty());
+        QCOMPARE(Navigator::instance().current(), QStringLiteral("Kalender"));
+
+        shell.press(Qt::Key_Escape);
+        QCOMPARE(Navigator::instance().current(), QStringLiteral("Home"));
+
+        Navigator::instance().replace("Galeri");
+        QTRY_COMPARE(shell.currentName(), QStringLiteral("Galeri"));
+        QTest::qWait(400);
+        shell.press(Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(Navigator::instance().current(), QStringLiteral("Home"));
+    }
+
+    void signOutLeavesOnlyTheLoginScreen()
+    {
+        Shell shell;
+        QVERIFY(shell.load());
+        Link::instance().setToken("abc");
+        Link::instance().setIsLogin(true);
+        Navigator::instance().replace("Home");
+        QTRY_COMPARE(shell.currentName(), QStringLiteral("Home"));
+
+        Dialogs::instance().notiflogout();
+        QCOMPARE(Dialogs::instance().topTitle(), QStringLiteral("Logout?"));
+        const int id = Dialogs::instance().open().constLast().toMap().value("id").toInt();
+        Dialogs::instance().choose(id, 1); // "Ya, Saya setuju"
+
+        QCOMPARE(Link::instance().token(), QString());
+        QTRY_COMPARE(shell.currentName(), QStringLiteral("Login"));
+        QTRY_COMPARE(shell.depth(), 1);
+        shell.press(Qt::Key_Escape);
+        QTest::qWait(400);
+        QCOMPARE(shell.currentName(), QStringLiteral("Login"));
+    }
+
+    void startupRestoresTheToken_data()
+    {
+        QTest::addColumn<int>("readMs");      // how long the read takes
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<bool>("makai");
+        QTest::newRow("stored") << 0 << true << "abc" << true;
+        QTest::newRow("unreadable") << 0 << false << "" << false;
+        QTest::newRow("slower than the limit") << 1500 << true << "" << false;
+    }
+    void startupRestoresTheToken()
+    {
+        QFETCH(int, readMs);
+        QFETCH(bool, readable);
+        QFETCH(QString, token);
+        QFETCH(bool, makai);
+        TestPlatform platform;
+        QQuickView view;
+        AppSettings settings;
+        settings.fullScreen = false;
+        App::prepareEngine(*view.engine(), settings);
+        Startup startup(view, settings);
+        startup.setTokenLimit(300);
+        startup.setTokenReader([readMs, readable]() -> std::optional<QString> {
+            std::this_thread::sleep_for(std::chrono::milliseconds(readMs));
+            return readable ? std::optional<QString>(QStringLiteral("abc")) : std::nullopt;
+        });
+        QSignalSpy started(&startup, &Startup::interfaceStarted);
+        startup.run();
+        QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 1000);
+        QCOMPARE(Link::instance().token(), token);
+        QCOMPARE(Link::instance().makai(), makai);
+        QCOMPARE(view.status(), QQuickView::Ready);
+        QVERIFY(view.isVisible());
+        // The root screen noted the month and year it was created in.
+        QCOMPARE(Link::instance().bulan(), QDate::currentDate().month());
+        QCOMPARE(Link::instance().tahun(), QDate::currentDate().year());
+        QTest::qWait(readMs + 100); // a late read changes nothing
+        QCOMPARE(Link::instance().token(), token);
+    }
+};
+
+QTEST_MAIN(TestShellScreens)
+#include "tst_shellscreens.moc"
