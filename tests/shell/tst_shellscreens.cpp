@@ -12,6 +12,7 @@
 #include "shell/startup.h"
 
 #include <QDate>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
@@ -200,6 +201,50 @@ private slots:
         shell.press(Qt::Key_Escape);
         QTest::qWait(400);
         QCOMPARE(shell.currentName(), QStringLiteral("Login"));
+    }
+
+    void dialogTexts()
+    {
+        TestPlatform platform;
+        BusyOverlay::instance().show();
+        QTRY_VERIFY(BusyOverlay::instance().shown());
+        Dialogs::instance().noInternet(); // hides the overlay first
+        QTRY_VERIFY(!BusyOverlay::instance().shown());
+        Dialogs::instance().noResult(QString());
+        const QVariantList open = Dialogs::instance().open();
+        QCOMPARE(open.size(), 2);
+        const QVariantMap connection = open.at(0).toMap(), info = open.at(1).toMap();
+        QCOMPARE(connection.value("title").toString(), QStringLiteral("Tidak ada koneksi"));
+        QCOMPARE(connection.value("content").toString(), QStringLiteral("Periksa koneksi pada perangkat anda"));
+        QCOMPARE(connection.value("buttons").toStringList(), QStringList{"Ya, Paham"});
+        QCOMPARE(info.value("title").toString(), QStringLiteral("Informasi"));
+        QCOMPARE(info.value("content").toString(), QStringLiteral("tidak diketahui"));
+        QCOMPARE(info.value("buttons").toStringList(), QStringList{"Ya, paham"});
+
+        // A tap beside the dialog closes it like its button.
+        int closedWith = -1;
+        Dialogs::instance().show({"info", "t", "c", {"A", "B"}, 0}, [&](int b) { closedWith = b; });
+        Dialogs::instance().tapOutside(Dialogs::instance().open().constLast().toMap().value("id").toInt());
+        QCOMPARE(closedWith, 0);
+    }
+
+    void webPanelOpensTheBrowser()
+    {
+        Shell shell;
+        QQmlComponent component(shell.view.engine());
+        component.setData("import App\nWVZEVA { width: 400; height: 300; address: \"https://127.0.0.1:9/lupa\" }",
+                          QUrl());
+        std::unique_ptr<QObject> panel(component.create());
+        QVERIFY2(panel, qPrintable(component.errorString()));
+        QCOMPARE(shell.platform.urls.opened, QList<QUrl>{QUrl("https://127.0.0.1:9/lupa")});
+
+        // Opening fails: nothing more happens, and the button still works.
+        shell.platform.urls.succeed = false;
+        auto *button = panel->findChild<QObject *>("openBrowser");
+        QVERIFY(button);
+        QMetaObject::invokeMethod(button, "clicked");
+        QCOMPARE(shell.platform.urls.opened.size(), 2);
+        QVERIFY(Dialogs::instance().open().isEmpty());
     }
 
     void startupRestoresTheToken_data()
