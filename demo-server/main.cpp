@@ -1,7 +1,7 @@
 // Stand-in for the test centre's Server API: HTTPS on loopback, data in SQLite.
 //
 //   demo-server --port 8443 --cert server.pem --key server.key [--db demo.db]
-//               [--log requests.jsonl] [--fault-key KEY]
+//               [--log requests.jsonl] [--fault-key KEY] [--public DIR]
 
 #include "routes.h"
 
@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
         args[argv[i] + 2] = argv[i + 1];
     }
     if (!args.count("port") || !args.count("cert") || !args.count("key")) {
-        std::cerr << "usage: demo-server --port N --cert FILE --key FILE [--db FILE] [--log FILE] [--fault-key KEY]\n";
+        std::cerr << "usage: demo-server --port N --cert FILE --key FILE [--db FILE] [--log FILE] [--fault-key KEY] [--public DIR]\n";
         return 2;
     }
     const int port = std::atoi(args["port"].c_str());
@@ -31,13 +31,18 @@ int main(int argc, char *argv[])
         Store store(args.count("db") ? args["db"] : "demo.db");
         Faults faults;
         RequestLog log(args.count("log") ? args["log"] : "");
-        Backend backend{store, faults, log, args.count("fault-key") ? args["fault-key"] : "", port};
+        Backend backend{store, faults, log, args.count("fault-key") ? args["fault-key"] : "", port,
+                        args.count("public") ? args["public"] : ""};
 
         httplib::SSLServer server(args["cert"].c_str(), args["key"].c_str());
         if (!server.is_valid()) {
             std::cerr << "demo-server: certificate or key could not be loaded\n";
             return 1;
         }
+        // Delayed answers hold a worker each, and idle keep-alive connections
+        // would too: plenty of workers, and idle connections closed soon.
+        server.new_task_queue = [] { return new httplib::ThreadPool(48); };
+        server.set_keep_alive_timeout(1);
         addRoutes(server, backend);
         if (!server.bind_to_port("127.0.0.1", port)) {
             std::cerr << "demo-server: cannot listen on 127.0.0.1:" << port << "\n";

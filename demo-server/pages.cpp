@@ -37,4 +37,12 @@ std::string kontak()
 <p>Senin - Jumat, 08.00 - 16.00 WIB</p><p>Telepon: (0274) 555-0123<br>Email: bantuan@contoh.id</p>)");
 }
 
+std::string info()
+{
+    return page("Tips Lolos Tes Bahasa", R"(<h1>Tips Lolos Tes Bahasa</h1>
+<p>1. Kerjakan simulasi minimal dua kali sebelum hari tes.</p>
+<p>2. Pada bagian Listening, baca pilihan jawaban sebelum audio diputar.</p>
+<p>3. Atur waktu: jangan terlalu lama pada satu soal Reading.</p>)");
+}
+
 } // namespace pages

@@ -6,4 +6,5 @@
 namespace pages {
 std::string lupa(const std::string &message = {});
 std::string kontak();
+std::string info();
 }

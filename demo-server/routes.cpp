@@ -185,6 +185,29 @@ void addRoutes(httplib::Server &server, Backend &backend)
                     {"terdaftar", u.terdaftar}, {"photo", photo}}}});
     });
 
+    const std::string root = "https://127.0.0.1:" + std::to_string(backend.port) + "/";
+    router->addAuthed("GET", "/api/banner", [&store, root](const Request &, Response &res, const User &) {
+        json list = store.banners();
+        for (json &b : list) {
+            b["thumbnail"] = root + b["thumbnail"].get<std::string>();
+            const std::string link = b["url_link"].get<std::string>();
+            if (!link.empty())
+                b["url_link"] = root + link;
+        }
+        sendJson(res, 200, {{"result", "success"}, {"Banner", list}});
+    });
+    router->addAuthed("POST", "api/firebasetoken", [&store](const Request &req, Response &res, const User &u) {
+        store.recordPushToken(u.id, "firebasetoken", field(req, "token"));
+        sendJson(res, 200, {{"result", "success"}});
+    });
+    router->addAuthed("POST", "/api/firebase", [&store](const Request &req, Response &res, const User &u) {
+        store.recordPushToken(u.id, "firebase", field(req, "firebasetoken"));
+        sendJson(res, 200, {{"result", "success"}});
+    });
+    router->add("GET", "info", [](const Request &, Response &res) {
+        res.set_content(pages::info(), "text/html; charset=utf-8");
+    });
+
     router->add("GET", "lupa", [](const Request &, Response &res) {
         res.set_content(pages::lupa(), "text/html; charset=utf-8");
     });
@@ -195,6 +218,12 @@ void addRoutes(httplib::Server &server, Backend &backend)
     router->add("GET", "kontak", [](const Request &, Response &res) {
         res.set_content(pages::kontak(), "text/html; charset=utf-8");
     });
+
+    // Pictures: the banners and the default profile photo.
+    if (!backend.publicDir.empty()) {
+        server.set_mount_point("/banner", backend.publicDir + "/banner");
+        server.set_mount_point("/assets", backend.publicDir + "/assets");
+    }
 
     if (!backend.faultKey.empty())
         addTestControls(server, backend);

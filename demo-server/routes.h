@@ -12,6 +12,7 @@ struct Backend {
     RequestLog &log;
     std::string faultKey; // "" switches the fault and log routes off
     int port = 0;
+    std::string publicDir; // pictures served as they are
 };
 
 void addRoutes(httplib::Server &server, Backend &backend);

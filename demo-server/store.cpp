@@ -53,6 +53,9 @@ Store::Store(const std::string &path)
          " id INTEGER PRIMARY KEY, nama TEXT NOT NULL, email TEXT NOT NULL UNIQUE, hp TEXT, alamat TEXT,"
          " jk INTEGER, photo TEXT, terdaftar TEXT, salt TEXT NOT NULL, password_hash TEXT NOT NULL)");
     exec("CREATE TABLE IF NOT EXISTS tokens (token TEXT PRIMARY KEY, user_id INTEGER NOT NULL)");
+    exec("CREATE TABLE IF NOT EXISTS banners (id INTEGER PRIMARY KEY, thumbnail TEXT, screen TEXT,"
+         " id_data TEXT, url_link TEXT)");
+    exec("CREATE TABLE IF NOT EXISTS push_tokens (user_id INTEGER, kind TEXT, token TEXT, at TEXT)");
     Statement count(m_db, "SELECT COUNT(*) FROM users", {});
     if (count.step() && count.integer(0) == 0)
         seed();
@@ -87,6 +90,16 @@ void Store::seed()
         {"Andi Pratama", "andi.pratama@contoh.id", "082198765432", "Jl. Malioboro No. 45, Yogyakarta", 1,
          "rahasia123"},
     };
+    // id_data holds JSON: a number stays a number in the answer.
+    exec("INSERT INTO banners (thumbnail, screen, id_data, url_link) VALUES"
+         " ('banner/banner-simulasi.png', 'ujian', '12', ''),"
+         " ('banner/banner-jadwal.png', 'semua_ujian', 'null', ''),"
+         " ('banner/banner-ebook.png', 'ebooks', 'null', ''),"
+         " ('banner/banner-ebook.png', 'ebook', '\"3\"', ''),"
+         " ('banner/banner-kelas.png', 'online_classes', 'null', ''),"
+         " ('banner/banner-kelas.png', 'online_class', '2', ''),"
+         " ('banner/banner-info.png', 'launch', 'null', 'kontak'),"
+         " ('banner/banner-info.png', 'webview', 'null', 'info')");
     for (const Seed &s : seeds) {
         User u;
         u.nama = s.nama;
@@ -183,4 +196,26 @@ std::string Store::registerUser(const User &user, const std::string &password)
     if (!insert.run())
         throw std::runtime_error(sqlite3_errmsg(m_db));
     return newToken(sqlite3_last_insert_rowid(m_db));
+}
+
+nlohmann::json Store::banners()
+{
+    std::lock_guard lock(m_mutex);
+    Statement q(m_db, "SELECT thumbnail, screen, id_data, url_link FROM banners ORDER BY id", {});
+    nlohmann::json list = nlohmann::json::array();
+    while (q.step()) {
+        list.push_back({{"thumbnail", q.text(0)},
+                        {"screen", q.text(1)},
+                        {"id_data", nlohmann::json::parse(q.text(2), nullptr, false)},
+                        {"url_link", q.text(3)}});
+    }
+    return list;
+}
+
+void Store::recordPushToken(long long userId, const std::string &kind, const std::string &token)
+{
+    std::lock_guard lock(m_mutex);
+    Statement insert(m_db, "INSERT INTO push_tokens (user_id, kind, token, at) VALUES (?, ?, ?, datetime('now'))",
+                     {std::to_string(userId), kind, token});
+    insert.run();
 }

@@ -29,6 +29,10 @@ public:
     // Creates the account and returns a token for it.
     std::string registerUser(const User &user, const std::string &password);
 
+    // Banner records as the API returns them; picture paths are relative to the server root.
+    nlohmann::json banners();
+    void recordPushToken(long long userId, const std::string &kind, const std::string &token);
+
     static std::string randomHex(int bytes);
     static std::string hashPassword(const std::string &salt, const std::string &password);
 

@@ -7,6 +7,7 @@ Rectangle {
     objectName: "placeholder"
     property string screenName
     property string title: screenName
+    property string detail
     color: Tema.latar
 
     function kehome() {
@@ -24,6 +25,14 @@ Rectangle {
             font.pixelSize: 30 * Fungsi.s
             font.bold: true
             color: Tema.biruTua
+        }
+        Text {
+            objectName: "placeholderDetail"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: page.detail !== ""
+            text: page.detail
+            font.pixelSize: 16 * Fungsi.s
+            color: Tema.teks
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -196,6 +196,8 @@ public:
     }
 
 signals:
+    // The home refresh emptied the home screen's schedule list.
+    void homeSchedulesCleared();
     void qwChanged();
     void qhChanged();
     void aktifanimasisplashChanged();

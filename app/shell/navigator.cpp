@@ -11,6 +11,11 @@ const QHash<QString, QString> &screenFiles()
     static const QHash<QString, QString> files{
         {QStringLiteral("Placeholder"), QStringLiteral("shell/Placeholder.qml")},
         {QStringLiteral("ZEVASp"), QStringLiteral("shell/ZEVASp.qml")},
+        {QStringLiteral("Home"), QStringLiteral("shell/Home.qml")},
+        {QStringLiteral("BannerWebView"), QStringLiteral("shell/BannerWebView.qml")},
+        {QStringLiteral("Login"), QStringLiteral("signin/Login.qml")},
+        {QStringLiteral("Lupa"), QStringLiteral("signin/Lupa.qml")},
+        {QStringLiteral("Register"), QStringLiteral("signin/Register.qml")},
     };
     return files;
 }
@@ -53,8 +58,13 @@ void Navigator::go(const QString &screen, const QVariantMap &properties, bool cl
 {
     QVariantMap props = properties;
     const QUrl url = screenUrl(screen);
-    if (url == screenUrl(QStringLiteral("Placeholder")))
-        props.insert(QStringLiteral("screenName"), screen);
+    if (url == screenUrl(QStringLiteral("Placeholder"))) {
+        // The placeholder names the screen it stands for and what it was given.
+        QStringList given;
+        for (auto it = properties.begin(); it != properties.end(); ++it)
+            given << it.key() + QStringLiteral(": ") + it.value().toString();
+        props = {{QStringLiteral("screenName"), screen}, {QStringLiteral("detail"), given.join(QStringLiteral(", "))}};
+    }
     m_current = screen;
     emit replaceRequested(screen, url, props, clearStack);
     emit currentChanged();

@@ -1,7 +1,11 @@
 // Renders the application's screens and dialogs offscreen to PNG files.
 //   screens OUTPUT_DIR [WIDTHxHEIGHT ...]
 
+#include "demoserver.h"
 #include "fakeservices.h"
+#include "shell/home.h"
+#include "shell/serverapi.h"
+#include "signin/register.h"
 #include "shell/app.h"
 #include "shell/busyoverlay.h"
 #include "shell/dialogs.h"
@@ -22,9 +26,28 @@ namespace {
 struct Scene {
     QString name;
     QUrl source;
-    std::function<void()> before; // after loading, before the picture
+    std::function<void(QQuickView &)> before; // after loading, before the picture
     int settleMs = 900;
 };
+
+DemoServer *server = nullptr;
+
+void signIn()
+{
+    Link::instance().setToken(server->login());
+    Link::instance().setIsLogin(true);
+}
+
+void go(const QString &screen, const QVariantMap &props = {})
+{
+    Navigator::instance().replace(screen, props);
+}
+
+void closeDialogs()
+{
+    QTest::qWait(1500);
+    Dialogs::instance().closeAll();
+}
 
 const QUrl kMain(QStringLiteral("qrc:/App/shell/Main.qml"));
 
@@ -32,15 +55,62 @@ QList<Scene> scenes()
 {
     const QUrl gallery = QUrl::fromLocalFile(QStringLiteral(SCREENS_DIR "/HelperGallery.qml"));
     return {
-        {"splash", kMain, [] {}, 3000},
-        {"splash-no-animation", kMain, [] { Fungsi::instance().setAktifanimasisplash(false); }},
-        {"busy-overlay", kMain, [] { BusyOverlay::instance().show(); }},
-        {"dialog-noInternet", kMain, [] { Dialogs::instance().noInternet(); }},
-        {"dialog-noResult", kMain, [] { Dialogs::instance().noResult(QStringLiteral("Jadwal sudah penuh")); }},
-        {"dialog-noResult-missing", kMain, [] { Dialogs::instance().noResult(QString()); }},
-        {"dialog-notiflogout", kMain, [] { Dialogs::instance().notiflogout(); }},
-        {"login-placeholder", kMain, [] { Navigator::instance().replace(QStringLiteral("Login")); }, 1500},
-        {"helpers", gallery, [] {}},
+        {"splash", kMain, [](QQuickView &) {}, 3000},
+        {"splash-no-animation", kMain, [](QQuickView &) { Fungsi::instance().setAktifanimasisplash(false); }},
+        {"busy-overlay", kMain, [](QQuickView &) { BusyOverlay::instance().show(); }},
+        {"dialog-noInternet", kMain, [](QQuickView &) { Dialogs::instance().noInternet(); }},
+        {"dialog-noResult", kMain, [](QQuickView &) { Dialogs::instance().noResult(QStringLiteral("Jadwal sudah penuh")); }},
+        {"dialog-noResult-missing", kMain, [](QQuickView &) { Dialogs::instance().noResult(QString()); }},
+        {"dialog-notiflogout", kMain, [](QQuickView &) { Dialogs::instance().notiflogout(); }},
+        {"helpers", gallery, [](QQuickView &) {}},
+        {"login", kMain, [](QQuickView &) { go("Login"); }},
+        {"login-filled", kMain, [](QQuickView &) {
+             Fungsi::instance().setControllerLoginEmail("budi.santoso@contoh.id");
+             Fungsi::instance().setControllerLoginPassword("rahasia123");
+             go("Login");
+         }},
+        {"login-empty-field", kMain, [](QQuickView &) {
+             Fungsi::instance().setControllerLoginEmail("budi.santoso@contoh.id");
+             go("Login");
+             QTest::qWait(500);
+             Dialogs::instance().show({"alert", "Gagal Login", "Isi semua kolom dengan benar", {"Kembali"}});
+         }},
+        {"lupa", kMain, [](QQuickView &) { go("Lupa"); }},
+        {"register", kMain, [](QQuickView &) { go("Register"); }},
+        {"register-messages", kMain, [](QQuickView &) {
+             Fungsi &f = Fungsi::instance();
+             f.setCemail("budi.santoso@contoh.id");
+             f.setChp("12");
+             f.setCpassword("abc");
+             f.setCconf("abc");
+             go("Register");
+             QTest::qWait(400);
+             RegisterModule::instance().registrasi();
+             closeDialogs();
+         }},
+        {"register-mismatch", kMain, [](QQuickView &) {
+             Fungsi::instance().setCpassword("rahasia123");
+             Fungsi::instance().setCconf("rahasia12");
+             RegisterModule::instance().setJk(0);
+             go("Register");
+             QTest::qWait(400);
+             RegisterModule::instance().registrasi();
+         }},
+        {"home", kMain, [](QQuickView &) { signIn(); go("Home"); }, 3000},
+        {"home-drawer", kMain, [](QQuickView &view) {
+             signIn();
+             go("Home");
+             QTest::qWait(2500);
+             if (auto *home = view.rootObject()->findChild<HomeState *>())
+                 home->setDrawerOpen(true);
+         }},
+        {"home-exit", kMain, [](QQuickView &) {
+             signIn();
+             go("Home");
+             QTest::qWait(2500);
+             Navigator::instance().back();
+         }},
+        {"banner-page", kMain, [](QQuickView &) { go("BannerWebView", {{"urlLink", server->baseUrl() + "info"}}); }},
     };
 }
 
@@ -61,6 +131,13 @@ int main(int argc, char *argv[])
     if (sizes.isEmpty())
         sizes = {"1024x640", "1920x1080"};
 
+    DemoServer demo;
+    if (!demo.isRunning()) {
+        qCritical("the stand-in back end did not start");
+        return 1;
+    }
+    server = &demo;
+
     int failures = 0;
     for (const QString &size : sizes) {
         const QStringList wh = size.split('x');
@@ -68,7 +145,8 @@ int main(int argc, char *argv[])
         for (const Scene &scene : scenes()) {
             TestPlatform platform;
             AppSettings settings;
-            settings.serverBaseUrl = QStringLiteral("https://127.0.0.1:8443/");
+            settings.serverBaseUrl = demo.baseUrl();
+            settings.caFile = DemoServer::caFile();
             QQuickView view;
             App::prepareEngine(*view.engine(), settings);
             view.setResizeMode(QQuickView::SizeRootObjectToView);
@@ -83,7 +161,7 @@ int main(int argc, char *argv[])
             }
             view.show();
             QTest::qWait(100);
-            scene.before();
+            scene.before(view);
             QTest::qWait(scene.settleMs);
             const QString file = QStringLiteral("%1/%2-%3.png").arg(out, scene.name, size);
             if (!view.grabWindow().save(file)) {

@@ -42,7 +42,8 @@ DemoServer::DemoServer(const QString &certName)
         m_process.start(QStringLiteral(DEMO_SERVER_BIN),
                         {"--port", QString::number(m_port), "--cert", certs + "-server.pem", "--key",
                          certs + "-server.key", "--db", m_dir.filePath("demo.db"), "--log",
-                         m_dir.filePath("requests.jsonl"), "--fault-key", m_key});
+                         m_dir.filePath("requests.jsonl"), "--fault-key", m_key, "--public",
+                         QStringLiteral(DEMO_PUBLIC_DIR)});
         if (!m_process.waitForStarted(5000))
             continue;
         while (m_process.state() == QProcess::Running && !m_process.canReadLine())

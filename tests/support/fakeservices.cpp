@@ -5,6 +5,8 @@
 #include "shell/dialogs.h"
 #include "shell/fungsi.h"
 #include "shell/link.h"
+#include "shell/banner.h"
+#include "signin/register.h"
 
 TestPlatform::TestPlatform()
 {
@@ -16,6 +18,8 @@ TestPlatform::TestPlatform()
     Fungsi::instance().reset();
     Dialogs::instance().closeAll();
     BusyOverlay::instance().hide();
+    BannerModule::instance().clear();
+    RegisterModule::instance().reset();
 }
 
 TestPlatform::~TestPlatform()

@@ -1,0 +1,116 @@
+import QtQuick
+import QtQuick.Controls
+import App
+
+// The login screen.
+Rectangle {
+    id: page
+    objectName: "Login"
+    color: Tema.latar
+    readonly property real s: Fungsi.s
+
+    LoginState { id: state }
+    function kehome() { state.kehome() }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: form.height + 60 * page.s
+        clip: true
+
+        Column {
+            id: form
+            width: Math.min(page.width - 48 * page.s, 460 * page.s)
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 30 * page.s
+            spacing: 10 * page.s
+
+            Image {
+                objectName: "logo"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 300 * page.s
+                height: width / 2
+                source: "qrc:/App/assets/img/logot.png"
+                sourceSize.width: 1024
+                fillMode: Image.PreserveAspectFit
+                mipmap: true
+            }
+            FormLabel { label: "Email" }
+            FormBox {
+                width: parent.width
+                FormInput {
+                    objectName: "email"
+                    anchors.fill: parent
+                    icon: "qrc:/App/assets/img/icon-email.png"
+                    placeholderText: "nama@contoh.id"
+                    inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+                    text: Fungsi.controllerLoginEmail
+                    onTextEdited: Fungsi.controllerLoginEmail = text
+                    onAccepted: password.forceActiveFocus()
+                }
+            }
+            FormLabel { label: "Password" }
+            FormBox {
+                width: parent.width
+                FormInput {
+                    id: password
+                    objectName: "password"
+                    anchors.fill: parent
+                    rightPadding: 52 * page.s
+                    icon: "qrc:/App/assets/img/icon-lock.png"
+                    placeholderText: "Password"
+                    echoMode: state.passwordHidden ? TextInput.Password : TextInput.Normal
+                    text: Fungsi.controllerLoginPassword
+                    onTextEdited: Fungsi.controllerLoginPassword = text
+                    onAccepted: state.createLoginPost()
+                }
+                Text {
+                    objectName: "eye"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 52 * page.s
+                    horizontalAlignment: Text.AlignHCenter
+                    text: state.passwordHidden ? Tema.mataTertutup : Tema.mata
+                    font.family: Tema.ikon
+                    font.pixelSize: 24 * page.s
+                    color: Tema.abu
+                    MouseArea { anchors.fill: parent; onClicked: state.passwordHidden = !state.passwordHidden }
+                }
+            }
+            Text {
+                objectName: "lupa"
+                anchors.right: parent.right
+                text: "Lupa kata sandi? "
+                font.pixelSize: 15 * page.s
+                color: Tema.biru
+                MouseArea { anchors.fill: parent; onClicked: state._launchlupa() }
+            }
+            Item { width: 1; height: 4 * page.s }
+            TombolPenuh {
+                objectName: "masuk"
+                width: parent.width
+                text: "Masuk"
+                onClicked: state.createLoginPost()
+            }
+            TombolPenuh {
+                objectName: "keluar"
+                width: parent.width
+                text: "Keluar"
+                warna: Tema.aksen
+                onClicked: state.keluar()
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                topPadding: 6 * page.s
+                Text { text: "Belum punya akun? "; font.pixelSize: 15 * page.s; color: Tema.teks }
+                Text {
+                    objectName: "daftar"
+                    text: "Daftar Disini"
+                    font.pixelSize: 15 * page.s
+                    font.bold: true
+                    color: Tema.biru
+                    MouseArea { anchors.fill: parent; onClicked: state.daftar() }
+                }
+            }
+        }
+    }
+}
