@@ -1,5 +1,6 @@
 // The shell on screen: start-up, splash decisions, overlay, navigation and back action.
 
+#include "appview.h"
 #include "fakeservices.h"
 #include "shell/app.h"
 #include "shell/busyoverlay.h"
@@ -19,42 +20,6 @@
 #include <QTest>
 #include <thread>
 
-namespace {
-
-// The root screen in a window of its own, as the host would show it.
-class Shell {
-public:
-    Shell()
-    {
-        AppSettings settings;
-        settings.serverBaseUrl = QStringLiteral("https://127.0.0.1:9/");
-        App::prepareEngine(*view.engine(), settings);
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.resize(1024, 640);
-    }
-    bool load()
-    {
-        view.setSource(QUrl(QStringLiteral("qrc:/App/shell/Main.qml")));
-        view.show();
-        return view.status() == QQuickView::Ready && QTest::qWaitForWindowExposed(&view);
-    }
-    QQuickItem *find(const char *name) const { return view.rootObject()->findChild<QQuickItem *>(name); }
-    QQuickItem *stack() const { return find("pageStack"); }
-    int depth() const { return stack()->property("depth").toInt(); }
-    QQuickItem *currentItem() const { return stack()->property("currentItem").value<QQuickItem *>(); }
-    QString currentName() const
-    {
-        QQuickItem *item = currentItem();
-        return item ? item->property("screenName").toString() : QString();
-    }
-    ZEVASpState *splash() const { return view.rootObject()->findChild<ZEVASpState *>(); }
-    void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(&view, key, mods); }
-
-    TestPlatform platform;
-    QQuickView view;
-};
-
-} // namespace
 
 class TestShellScreens : public QObject {
     Q_OBJECT
@@ -75,7 +40,7 @@ private slots:
         QFETCH(bool, makai);
         QFETCH(QString, token);
         QFETCH(QString, next);
-        Shell shell;
+        AppView shell;
         Link::instance().setMakai(makai);
         Link::instance().setToken(token);
         QVERIFY(shell.load());
@@ -97,7 +62,7 @@ private slots:
 
     void splashTimerAndTap()
     {
-        Shell shell;
+        AppView shell;
         QVERIFY(shell.load());
         QTRY_VERIFY(shell.splash());
         QCOMPARE(shell.splash()->tunggu(), 5000);
@@ -110,7 +75,7 @@ private slots:
         QCOMPARE(moves.count(), 1);
 
         // Without a tap the timer moves on by itself.
-        Shell again;
+        AppView again;
         QVERIFY(again.load());
         QTRY_VERIFY(again.splash());
         QSignalSpy later(&Navigator::instance(), &Navigator::replaceRequested);
@@ -121,7 +86,7 @@ private slots:
 
     void splashWithoutAnimation()
     {
-        Shell shell;
+        AppView shell;
         Fungsi::instance().setAktifanimasisplash(false);
         QVERIFY(shell.load());
         QTRY_VERIFY(shell.find("particles"));
@@ -132,7 +97,7 @@ private slots:
 
     void busyOverlayRules()
     {
-        Shell shell;
+        AppView shell;
         QVERIFY(shell.load());
         BusyOverlay &overlay = BusyOverlay::instance();
         QQuickItem *layer = shell.find("busyOverlay");
@@ -160,7 +125,7 @@ private slots:
 
     void backActionReachesKehome()
     {
-        Shell shell;
+        AppView shell;
         QVERIFY(shell.load());
         Navigator::instance().replace("Kalender");
         QTRY_COMPARE(shell.currentName(), QStringLiteral("Kalender"));
@@ -177,13 +142,14 @@ private slots:
         Navigator::instance().replace("Galeri");
         QTRY_COMPARE(shell.currentName(), QStringLiteral("Galeri"));
         QTest::qWait(400);
+        Dialogs::instance().closeAll(); // the home screen's profile requests had no server
         shell.press(Qt::Key_Left, Qt::AltModifier);
         QCOMPARE(Navigator::instance().current(), QStringLiteral("Home"));
     }
 
     void signOutLeavesOnlyTheLoginScreen()
     {
-        Shell shell;
+        AppView shell;
         QVERIFY(shell.load());
         Link::instance().setToken("abc");
         Link::instance().setIsLogin(true);
@@ -230,7 +196,7 @@ private slots:
 
     void webPanelOpensTheBrowser()
     {
-        Shell shell;
+        AppView shell;
         QQmlComponent component(shell.view.engine());
         component.setData("import App\nWVZEVA { width: 400; height: 300; address: \"https://127.0.0.1:9/lupa\" }",
                           QUrl());

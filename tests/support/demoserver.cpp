@@ -128,3 +128,11 @@ QString DemoServer::login(const QString &email, const QString &password)
     const auto answer = fetch(QStringLiteral("api/auth/login"), QMap<QString, QString>{{"email", email}, {"password", password}});
     return answer ? QJsonDocument::fromJson(*answer)["meta"]["token"].toString() : QString();
 }
+
+int DemoServer::countRequests(const QString &target) const
+{
+    int n = 0;
+    for (const QJsonObject &r : requests())
+        n += r.value(QStringLiteral("target")).toString() == target;
+    return n;
+}

@@ -26,6 +26,8 @@ public:
     bool clearFaults();
     // Every request the server has seen, oldest first.
     QList<QJsonObject> requests() const;
+    // How many requests had exactly this target (path and query as sent).
+    int countRequests(const QString &target) const;
     // A fresh token for a seeded candidate.
     QString login(const QString &email = QStringLiteral("budi.santoso@contoh.id"),
                   const QString &password = QStringLiteral("rahasia123"));

@@ -1,0 +1,191 @@
+// The home screen, the banner carousel and the profile header against the stand-in.
+
+#include "appview.h"
+#include "demoserver.h"
+#include "shell/banner.h"
+#include "shell/dialogs.h"
+#include "shell/fungsi.h"
+#include "shell/home.h"
+#include "shell/link.h"
+#include "shell/navigator.h"
+
+#include <QJsonDocument>
+#include <QQmlComponent>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestHome : public QObject {
+    Q_OBJECT
+    DemoServer *m_server = nullptr;
+
+    // A signed-in home screen in a window.
+    std::unique_ptr<AppView> home()
+    {
+        auto view = std::make_unique<AppView>(m_server->baseUrl());
+        Link::instance().setToken(m_server->login());
+        Link::instance().setIsLogin(true);
+        if (!view->load())
+            return nullptr;
+        Navigator::instance().replace("Home");
+        if (!QTest::qWaitFor([&] { return view->currentName() == u"Home"; }))
+            return nullptr;
+        return view;
+    }
+    HomeState *homeState(AppView &view) { return view.currentItem()->findChild<HomeState *>(); }
+
+private slots:
+    void initTestCase()
+    {
+        m_server = new DemoServer;
+        QVERIFY(m_server->isRunning());
+    }
+    void cleanupTestCase() { delete m_server; }
+    void init() { QVERIFY(m_server->clearFaults()); }
+
+    void bannerTargets_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QVariantMap>("properties");
+        using T = BannerModule::Tindakan;
+        const QVariantMap none;
+        QTest::newRow("ujian, number id") << R"({"screen":"ujian","id_data":12})" << int(T::Screen) << "bukajadwal"
+                                          << QVariantMap{{"id", "12"}};
+        QTest::newRow("semua_ujian") << R"({"screen":"semua_ujian"})" << int(T::Screen) << "Jadwal" << none;
+        QTest::newRow("ebooks") << R"({"screen":"ebooks"})" << int(T::Screen) << "EBook" << none;
+        QTest::newRow("ebook, text id") << R"({"screen":"ebook","id_data":"3"})" << int(T::Screen) << "EBookDetail"
+                                        << QVariantMap{{"id", "3"}, {"kembali", "Home"}};
+        QTest::newRow("online_classes") << R"({"screen":"online_classes"})" << int(T::Screen) << "OnlineClass" << none;
+        QTest::newRow("online_class") << R"({"screen":"online_class","id_data":2})" << int(T::Screen)
+                                      << "OnlineClassDetail" << QVariantMap{{"id", "2"}, {"kembali", "Home"}};
+        QTest::newRow("launch") << R"({"screen":"launch","url_link":"https://contoh.id/a"})" << int(T::Browser) << ""
+                                << none;
+        QTest::newRow("webview") << R"({"screen":"webview","url_link":"https://contoh.id/b"})" << int(T::Screen)
+                                 << "BannerWebView" << QVariantMap{{"urlLink", "https://contoh.id/b"}};
+        QTest::newRow("webview, empty link") << R"({"screen":"webview","url_link":""})" << int(T::Nothing) << ""
+                                             << none;
+        QTest::newRow("webview, no link") << R"({"screen":"webview"})" << int(T::Nothing) << "" << none;
+        QTest::newRow("unknown") << R"({"screen":"kuis","id_data":1})" << int(T::Nothing) << "" << none;
+    }
+    void bannerTargets()
+    {
+        QFETCH(QString, record);
+        QFETCH(int, kind);
+        QFETCH(QString, screen);
+        QFETCH(QVariantMap, properties);
+        const auto t = BannerModule::tindakan(QJsonDocument::fromJson(record.toUtf8()).object());
+        QCOMPARE(int(t.kind), kind);
+        QCOMPARE(t.screen, screen);
+        QCOMPARE(t.properties, properties);
+        if (kind == BannerModule::Tindakan::Browser)
+            QCOMPARE(t.address, QStringLiteral("https://contoh.id/a"));
+    }
+
+    void loadsOncePerSignInAndOnRefresh()
+    {
+        auto view = home();
+        QVERIFY(view);
+        QTRY_COMPARE(BannerModule::instance().banner().size(), 8);
+        QTRY_COMPARE(Link::instance().userNama(), QStringLiteral("Budi Santoso"));
+        QTRY_VERIFY(Link::instance().initakunphoto());
+        QTest::qWait(300);
+        const int banners = m_server->countRequests("//api/banner");
+        const int profiles = m_server->countRequests("/api/user/profile");
+        QCOMPARE(banners, 1);
+        QVERIFY(profiles >= 1);
+        QVERIFY(m_server->countRequests("/api/firebasetoken") >= 1);
+
+        // Back from a feature screen: shown at once, nothing fetched.
+        Navigator::instance().replace("Galeri");
+        QTRY_COMPARE(view->currentName(), QStringLiteral("Galeri"));
+        Navigator::instance().replace("Home");
+        QTRY_COMPARE(view->currentName(), QStringLiteral("Home"));
+        QTRY_VERIFY(view->find("bannerView") && view->find("bannerView")->isVisible());
+        QTest::qWait(300);
+        QCOMPARE(m_server->countRequests("//api/banner"), banners);
+        QCOMPARE(m_server->countRequests("/api/user/profile"), profiles);
+
+        // The refresh fetches the banners again, not the profile.
+        homeState(*view)->_refresh();
+        QCOMPARE(BannerModule::instance().banner().size(), 0);
+        QTRY_COMPARE(m_server->countRequests("//api/banner"), banners + 1);
+        QTRY_COMPARE(BannerModule::instance().banner().size(), 8);
+        QTest::qWait(300);
+        QCOMPARE(m_server->countRequests("/api/user/profile"), profiles);
+    }
+
+    void greetingAndPhoto()
+    {
+        auto view = home();
+        QVERIFY(view);
+        QTRY_COMPARE(Link::instance().userNama(), QStringLiteral("Budi Santoso"));
+        QList<QQuickItem *> greetings = view->currentItem()->findChildren<QQuickItem *>("AkunProfil1");
+        QCOMPARE(greetings.size(), 2);
+        for (QQuickItem *g : greetings) {
+            const bool good = g->property("gaya").toBool();
+            const QString expected = good ? "Good " + Fungsi::saatsekarang() + "\nBudi Santoso"
+                                          : QStringLiteral("Hi <font color=\"#1e88e5\"><b>Budi Santoso</b></font>,"
+                                                           "<br>Have a good day");
+            QTRY_COMPARE(g->property("text").toString(), expected);
+        }
+        QTRY_COMPARE(view->currentItem()->findChild<QQuickItem *>("photo")->property("source").toUrl().path(),
+                     QStringLiteral("/assets/assets/images/photo_user_default.png"));
+
+        // Without a name on the server: "-".
+        Link::instance().setUserNama("-");
+        QQmlComponent c(view->view.engine());
+        c.setData("import App\nAkunProfil1 { }", QUrl());
+        std::unique_ptr<QObject> fresh(c.create());
+        QVERIFY(fresh);
+        QVERIFY(fresh->property("text").toString().contains("<b>-</b>"));
+    }
+
+    void drawerTapOnPanelOnlyCloses()
+    {
+        auto view = home();
+        QVERIFY(view);
+        HomeState *state = homeState(*view);
+        state->setDrawerOpen(true);
+        QTest::qWait(400);
+        // Where the "Galeri" icon lies on the shifted panel.
+        QQuickItem *icon = view->currentItem()->findChild<QQuickItem *>("Ikongaleri");
+        const QPointF centre = icon->mapToScene(QPointF(icon->width() / 2, icon->height() / 2));
+        QTest::mouseClick(&view->view, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        QCOMPARE(state->drawerOpen(), false);
+        QTest::qWait(400);
+        QCOMPARE(Navigator::instance().current(), QStringLiteral("Home"));
+
+        // Closed again, the same tap opens the gallery.
+        const QPointF now = icon->mapToScene(QPointF(icon->width() / 2, icon->height() / 2));
+        QTest::mouseClick(&view->view, Qt::LeftButton, Qt::NoModifier, now.toPoint());
+        QCOMPARE(Navigator::instance().current(), QStringLiteral("Galeri"));
+    }
+
+    void exitQuestion()
+    {
+        auto view = home();
+        QVERIFY(view);
+        QTest::qWait(300);
+        Dialogs::instance().closeAll();
+        view->press(Qt::Key_Escape);
+        QCOMPARE(Dialogs::instance().topTitle(), QStringLiteral("Keluar"));
+        const QVariantMap dialog = Dialogs::instance().open().constLast().toMap();
+        QCOMPARE(dialog.value("content").toString(), QStringLiteral("Ingin keluar aplikasi?"));
+        QCOMPARE(dialog.value("buttons").toStringList(), (QStringList{"Batal", "Ya"}));
+        Dialogs::instance().choose(dialog.value("id").toInt(), 0);
+        QCOMPARE(Navigator::instance().current(), QStringLiteral("Home"));
+    }
+
+    void unauthorisedBannerAnswerSignsOut()
+    {
+        QVERIFY(m_server->setFault("/api/banner", "status", {{"status", "401"}}));
+        auto view = home();
+        QVERIFY(view);
+        QTRY_COMPARE(Navigator::instance().current(), QStringLiteral("Login"));
+        QCOMPARE(Link::instance().token(), QString());
+    }
+};
+
+QTEST_MAIN(TestHome)
+#include "tst_home.moc"

@@ -1,0 +1,230 @@
+// Login and registration against the stand-in back end.
+
+#include "appview.h"
+#include "demoserver.h"
+#include "shell/dialogs.h"
+#include "shell/fungsi.h"
+#include "shell/link.h"
+#include "shell/navigator.h"
+#include "shell/serverapi.h"
+#include "signin/loginstate.h"
+#include "signin/register.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+QByteArray tokenFile(const TestPlatform &p)
+{
+    QFile f(p.paths.documents.filePath("token.txt"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QString topContent()
+{
+    const QVariantList open = Dialogs::instance().open();
+    return open.isEmpty() ? QString() : open.constLast().toMap().value("content").toString();
+}
+
+// The form field values the server saw in its last request.
+QMap<QString, QString> lastForm(const DemoServer &server)
+{
+    QMap<QString, QString> form;
+    for (const QJsonValue &pair : server.requests().constLast().value("form").toArray())
+        form.insert(pair[0].toString(), pair[1].toString());
+    return form;
+}
+} // namespace
+
+class TestSignin : public QObject {
+    Q_OBJECT
+    DemoServer *m_server = nullptr;
+
+    void prepare(TestPlatform &)
+    {
+        Link::instance().setBaseUrl(m_server->baseUrl());
+        ServerApi::instance().setExtraAuthorities(DemoServer::caPem());
+        QVERIFY(m_server->clearFaults());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_server = new DemoServer;
+        QVERIFY(m_server->isRunning());
+    }
+    void cleanupTestCase() { delete m_server; }
+
+    void statusRule_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("signedIn");
+        for (const auto &[status, ok] : QList<QPair<int, bool>>{{199, false}, {200, true}, {301, true}, {400, true},
+                                                                {401, false}, {500, false}})
+            QTest::addRow("%d", status) << status << ok;
+    }
+    void statusRule()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, signedIn);
+        QCOMPARE(LoginState::statusBerhasil(status), signedIn);
+    }
+
+    void loginAnswers_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("title");   // of the dialog shown; "" for none
+        QTest::addColumn<QString>("content");
+        QTest::newRow("401 with title") << 401 << R"({"title":"Email atau password salah"})" << "Gagal Login"
+                                        << "Email atau password salah";
+        QTest::newRow("401 without title") << 401 << "{}" << "Gagal Login" << "Login bermasalah";
+        QTest::newRow("500 with title") << 500 << R"({"title":"Server sibuk"})" << "Gagal Login" << "Server sibuk";
+        // 400 counts as success, but carries no token: a failure.
+        QTest::newRow("400 without token") << 400 << R"({"title":"x"})" << "Tidak ada koneksi"
+                                           << "Periksa koneksi pada perangkat anda";
+        QTest::newRow("200 without meta") << 200 << R"({"result":"success"})" << "Tidak ada koneksi"
+                                          << "Periksa koneksi pada perangkat anda";
+    }
+    void loginAnswers()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, body);
+        QFETCH(QString, title);
+        QFETCH(QString, content);
+        TestPlatform p;
+        prepare(p);
+        QVERIFY(m_server->setFault("api/auth/login", "status", {{"status", QString::number(status)}, {"body", body}}));
+        Fungsi::instance().setControllerLoginEmail("budi.santoso@contoh.id");
+        Fungsi::instance().setControllerLoginPassword("salah");
+        Navigator::instance().replace("Login");
+        LoginState login;
+        login.createLoginPost();
+        QTRY_COMPARE(Dialogs::instance().topTitle(), title);
+        QCOMPARE(topContent(), content);
+        QCOMPARE(Dialogs::instance().open().constLast().toMap().value("buttons").toStringList().first(),
+                 title == u"Gagal Login" ? QStringLiteral("Kembali") : QStringLiteral("Ya, Paham"));
+        QCOMPARE(Link::instance().isLogin(), false);
+        QCOMPARE(Navigator::instance().current(), QStringLiteral("Login"));
+    }
+
+    void loginSucceeds()
+    {
+        TestPlatform p;
+        prepare(p);
+        Fungsi::instance().setControllerLoginEmail("siti.rahma@contoh.id");
+        Fungsi::instance().setControllerLoginPassword("rahasia123");
+        LoginState login;
+        login.createLoginPost();
+        QTRY_COMPARE(Navigator::instance().current(), QStringLiteral("Home"));
+        QVERIFY(Link::instance().isLogin());
+        QCOMPARE(tokenFile(p), Link::instance().token().toUtf8()); // exactly the token, kept for the next start
+        QCOMPARE(tokenFile(p).size(), 40);
+        const QJsonObject sent = m_server->requests().constLast();
+        QVERIFY(!sent.value("headers").toObject().contains("authorization"));
+        QCOMPARE(lastForm(*m_server).keys(), (QStringList{"email", "password"}));
+    }
+
+    void emptyFieldSendsNothing()
+    {
+        TestPlatform p;
+        prepare(p);
+        const auto before = m_server->requests().size();
+        Fungsi::instance().setControllerLoginEmail("budi.santoso@contoh.id");
+        Fungsi::instance().setControllerLoginPassword("");
+        LoginState().createLoginPost();
+        QCOMPARE(Dialogs::instance().topTitle(), QStringLiteral("Gagal Login"));
+        QCOMPARE(topContent(), QStringLiteral("Isi semua kolom dengan benar"));
+        QTest::qWait(100);
+        QCOMPARE(m_server->requests().size(), before);
+    }
+
+    void registration_data()
+    {
+        QTest::addColumn<QString>("answer"); // "" : the stand-in's own answer
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("tokenStored");
+        QTest::newRow("only email wrong") << R"({"result":"salah","title":{"email":"Email sudah terdaftar"}})"
+                                          << "Periksa kembali input yang kamu masukkan" << "Register" << false;
+        QTest::newRow("success with token") << "" << "" << "Home" << true;
+        QTest::newRow("success without token") << R"({"result":"success","title":"ok"})"
+                                               << "pendaftaran telah berhasil, silahkan login" << "Register" << false;
+        QTest::newRow("error") << R"({"result":"error","title":"Pendaftaran ditutup"})" << "Pendaftaran ditutup"
+                               << "Register" << false;
+        QTest::newRow("other") << R"({"result":"aneh"})" << "Tidak Terjadi apa apa" << "Register" << false;
+    }
+    void registration()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, dialog);
+        QFETCH(QString, screen);
+        QFETCH(bool, tokenStored);
+        TestPlatform p;
+        prepare(p);
+        if (!answer.isEmpty())
+            QVERIFY(m_server->setFault("api/auth/register", "body", {{"body", answer}}));
+        Fungsi &f = Fungsi::instance();
+        f.setCname("Dewi Lestari");
+        f.setCemail(QStringLiteral("dewi.%1@contoh.id").arg(QTest::currentDataTag()).replace(' ', '-'));
+        f.setChp("081298765432");
+        f.setCpassword("rahasia123");
+        f.setCconf("rahasia123");
+        Navigator::instance().replace("Register");
+        RegisterModule &reg = RegisterModule::instance();
+        reg.registrasi();
+        QTRY_COMPARE(Navigator::instance().current(), screen);
+        if (!dialog.isEmpty())
+            QTRY_COMPARE(topContent(), dialog);
+        QCOMPARE(tokenFile(p).isEmpty() || tokenFile(p) == "<missing>", !tokenStored);
+        if (tokenStored)
+            QCOMPARE(tokenFile(p), Link::instance().token().toUtf8());
+
+        if (QByteArray(QTest::currentDataTag()) == "only email wrong") {
+            QCOMPARE(reg.erremail(), QStringLiteral("Email sudah terdaftar"));
+            QCOMPARE(reg.errname(), QString()); // the name hint is gone too
+            QCOMPARE(reg.errhp(), QString());
+        }
+        if (QByteArray(QTest::currentDataTag()) == "success without token") {
+            Dialogs::instance().choose(Dialogs::instance().open().constLast().toMap().value("id").toInt(), 0);
+            QCOMPARE(Navigator::instance().current(), QStringLiteral("Login"));
+        }
+    }
+
+    void registrationFormAndMismatch()
+    {
+        TestPlatform p;
+        prepare(p);
+        RegisterModule &reg = RegisterModule::instance();
+        QCOMPARE(reg.errname(), RegisterModule::kNameHint);
+        Fungsi &f = Fungsi::instance();
+        f.setCpassword("rahasia123");
+        f.setCconf("rahasia12");
+        const auto before = m_server->requests().size();
+        reg.registrasi();
+        QCOMPARE(reg.errconf(), QStringLiteral("Kata sandi tidak cocok"));
+        QCOMPARE(topContent(), QStringLiteral("Periksa kembali input yang kamu masukkan"));
+        QTest::qWait(100);
+        QCOMPARE(m_server->requests().size(), before); // nothing sent
+
+        // Equal passwords: the message goes, the form goes out with jk "null".
+        f.setCconf("rahasia123");
+        reg.registrasi();
+        QCOMPARE(reg.errconf(), QString());
+        QTRY_COMPARE(m_server->requests().size(), before + 1);
+        QMap<QString, QString> form = lastForm(*m_server);
+        QCOMPARE(form.value("jk"), QStringLiteral("null"));
+        QStringList order;
+        for (const QJsonValue &pair : m_server->requests().constLast().value("form").toArray())
+            order << pair[0].toString();
+        QCOMPARE(order, (QStringList{"name", "email", "password", "hp", "jk", "khusus", "provider", "providername",
+                                     "image"}));
+        reg.setJk(0);
+        QCOMPARE(reg.toMap().at(4).second, QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(TestSignin)
+#include "tst_signin.moc"
