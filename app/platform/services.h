@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 #include <QUrl>
+#include <QList>
 #include <QVariant>
 #include <functional>
 
@@ -84,4 +85,17 @@ public:
     virtual ~UrlLauncher() = default;
     // False when no handler could open the address.
     virtual bool openUrl(const QUrl &url) = 0;
+};
+
+struct CameraInfo {
+    QString name;
+    bool frontFacing = false;
+};
+
+class CameraService {
+public:
+    static constexpr const char *serviceName = "camera";
+    virtual ~CameraService() = default;
+    // The cameras of this device; empty when there are none.
+    virtual QList<CameraInfo> cameras() = 0;
 };

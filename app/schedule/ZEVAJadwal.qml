@@ -1,13 +1,15 @@
 import QtQuick
 import App
 
-// The home screen's schedule section: heading and the link to the calendar.
+// The home screen's schedule section: the next schedules, at most five.
 Column {
     id: section
     objectName: "ZEVAJadwal"
     readonly property real s: Fungsi.s
     width: parent ? parent.width : 0
     spacing: 10 * s
+
+    Component.onCompleted: JadwalHome._getJadwal()
 
     Item {
         width: parent.width
@@ -20,6 +22,7 @@ Column {
             color: Tema.teks
         }
         Text {
+            objectName: "lihatSemua"
             anchors.right: parent.right
             anchors.rightMargin: 24 * section.s
             text: "Lihat Semua"
@@ -28,5 +31,25 @@ Column {
             MouseArea { anchors.fill: parent; onClicked: Navigator.replace("Jadwal") }
         }
     }
-    Cs { }
+    Rectangle {
+        objectName: "jadwalPlaceholder"
+        visible: JadwalHome.jumlah === 0
+        x: 24 * section.s
+        width: parent.width - 48 * section.s
+        height: 118 * section.s
+        radius: 16 * section.s
+        color: "#e0e0e0"
+    }
+    JawabBuilder {
+        x: 24 * section.s
+        width: parent.width - 48 * section.s
+        spacing: 12 * section.s
+        count: JadwalHome.kartu.length
+        delegate: JadwalCard {
+            required property int index
+            width: parent.width
+            jadwal: JadwalHome.kartu[index]
+            onPilih: (id) => JadwalHome.buka(id)
+        }
+    }
 }

@@ -16,6 +16,10 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("Login"), QStringLiteral("signin/Login.qml")},
         {QStringLiteral("Lupa"), QStringLiteral("signin/Lupa.qml")},
         {QStringLiteral("Register"), QStringLiteral("signin/Register.qml")},
+        {QStringLiteral("Jadwal"), QStringLiteral("schedule/Jadwal.qml")},
+        {QStringLiteral("Jadwal2"), QStringLiteral("schedule/Jadwal2.qml")},
+        {QStringLiteral("JadwalTerbayar"), QStringLiteral("schedule/JadwalTerbayar.qml")},
+        {QStringLiteral("Notifikasi2"), QStringLiteral("notify/Notifikasi2.qml")},
     };
     return files;
 }

@@ -43,6 +43,9 @@ GLYPHS = {
 }
 
 PLAIN_GLYPHS = {
+    "icon-ujian": '<rect x="60" y="40" width="136" height="176" rx="20"/><path d="M92 92h72M92 128h72M92 164h40"/>',
+    "kalender": '<rect x="40" y="56" width="176" height="160" rx="22"/><path d="M40 104h176M88 36v40M168 36v40"/>',
+    "jam": '<circle cx="128" cy="128" r="88"/><path d="M128 80v52l32 20"/>',
     "icon-email": '<rect x="40" y="64" width="176" height="128" rx="20"/><path d="M48 78l80 62 80-62"/>',
     "icon-lock": '<rect x="56" y="112" width="144" height="104" rx="20"/><path d="M88 112V88a40 40 0 0 1 80 0v24"/><path d="M128 150v28"/>',
     "icon-person": '<circle cx="128" cy="92" r="40"/><path d="M52 214c8-44 40-66 76-66s68 22 76 66"/>',
@@ -55,3 +58,40 @@ for name, (colours, glyph) in GLYPHS.items():
 for name, glyph in PLAIN_GLYPHS.items():
     with open(os.path.join(HERE, "img", name + ".svg"), "w") as f:
         f.write(PLAIN.format(glyph=glyph))
+
+PICTURES = {
+    # the promotion badge of a schedule card
+    "img/promo3": """<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
+<path d="M128 16l26 30 40-8 8 40 30 26-30 26-8 40-40-8-26 30-26-30-40 8-8-40-30-26 30-26 8-40 40 8z" fill="#ff7043"/>
+<text x="128" y="146" text-anchor="middle" font-family="DejaVu Sans, sans-serif" font-size="52" font-weight="bold" fill="#ffffff">PROMO</text>
+</svg>""",
+    # background of a month card in the calendar carousel
+    "img/k1": """<svg xmlns="http://www.w3.org/2000/svg" width="400" height="240" viewBox="0 0 400 240">
+<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#64b5f6"/><stop offset="1" stop-color="#1565c0"/></linearGradient></defs>
+<rect width="400" height="240" rx="28" fill="url(#g)"/>
+<circle cx="340" cy="200" r="90" fill="#ffffff" fill-opacity="0.10"/>
+<circle cx="60" cy="230" r="60" fill="#ffffff" fill-opacity="0.08"/>
+<g fill="none" stroke="#ffffff" stroke-opacity="0.45" stroke-width="8" stroke-linecap="round">
+<rect x="150" y="110" width="100" height="90" rx="14"/><path d="M150 138h100M178 98v22M222 98v22"/></g>
+</svg>""",
+    # camera switch-on sheet
+    "img/aktifkamera": """<svg xmlns="http://www.w3.org/2000/svg" width="512" height="384" viewBox="0 0 512 384">
+<circle cx="256" cy="192" r="170" fill="#e3f2fd"/>
+<rect x="136" y="120" width="240" height="160" rx="30" fill="#1e88e5"/>
+<rect x="200" y="96" width="112" height="40" rx="14" fill="#1e88e5"/>
+<circle cx="256" cy="200" r="54" fill="#ffffff"/><circle cx="256" cy="200" r="32" fill="#1565c0"/>
+<circle cx="340" cy="150" r="10" fill="#ef5350"/>
+</svg>""",
+    # the enrolment success picture
+    "image/bayar": """<svg xmlns="http://www.w3.org/2000/svg" width="512" height="384" viewBox="0 0 512 384">
+<circle cx="256" cy="192" r="170" fill="#e8f5e9"/>
+<rect x="146" y="96" width="220" height="200" rx="22" fill="#ffffff" stroke="#43a047" stroke-width="10"/>
+<path d="M186 140h140M186 176h100" stroke="#a5d6a7" stroke-width="12" stroke-linecap="round"/>
+<circle cx="330" cy="268" r="54" fill="#43a047"/>
+<path d="M304 268l18 18 32-36" fill="none" stroke="#ffffff" stroke-width="14" stroke-linecap="round" stroke-linejoin="round"/>
+</svg>""",
+}
+for name, svg in PICTURES.items():
+    os.makedirs(os.path.join(HERE, os.path.dirname(name)), exist_ok=True)
+    with open(os.path.join(HERE, name + ".svg"), "w") as f:
+        f.write(svg)

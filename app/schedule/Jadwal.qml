@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Controls
+import App
+
+// The schedule calendar: a month carousel and the month's schedules.
+Rectangle {
+    id: page
+    objectName: "Jadwal"
+    readonly property real s: Fungsi.s
+    gradient: Gradient {
+        GradientStop { position: 0; color: Tema.biruHeader }
+        GradientStop { position: 0.45; color: Tema.biruTua }
+    }
+
+    JadwalState { id: state }
+    function kehome() { state.kehome() }
+    Component.onCompleted: state._getJadwal()
+
+    Hider1 {
+        id: header
+        plain: true
+        title: state.judul
+        onBack: page.kehome()
+    }
+
+    Kalender {
+        id: months
+        anchors.top: header.bottom
+        anchors.topMargin: 8 * page.s
+        width: parent.width
+        bulanAwal: Link.bulan
+        onGantipage: (index) => state.gantipage(index)
+    }
+
+    Rectangle {
+        id: panel
+        anchors.top: months.bottom
+        anchors.topMargin: 16 * page.s
+        anchors.bottom: parent.bottom
+        width: parent.width
+        radius: 24 * page.s
+        color: Tema.latar
+
+        Row {
+            objectName: "jadwalLoading"
+            visible: state.loading
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 30 * page.s
+            BusyIndicator { width: 32 * page.s; height: width; running: state.loading }
+            Text { text: "  Memuat"; font.pixelSize: 16 * page.s; color: Tema.teks; anchors.verticalCenter: parent.verticalCenter }
+        }
+
+        ListView {
+            id: list
+            objectName: "jadwalList"
+            visible: !state.loading
+            anchors.fill: parent
+            anchors.margins: 20 * page.s
+            clip: true
+            spacing: 12 * page.s
+            boundsBehavior: Flickable.DragOverBounds
+            model: state.data.length + 1
+            onDragEnded: if (contentY < -80 * page.s) state._refresh()
+            delegate: Loader {
+                required property int index
+                width: list.width
+                sourceComponent: index === 0 ? (state.data.length === 0 ? empty : nothing) : card
+                Component { id: nothing; Item { height: 0 } }
+                Component {
+                    id: empty
+                    Item {
+                        height: 160 * page.s
+                        Cs { objectName: "jadwalKosong"; anchors.centerIn: parent; judul: state.kosong }
+                    }
+                }
+                Component {
+                    id: card
+                    JadwalCard {
+                        jadwal: state.data[index - 1]
+                        onPilih: (id) => state.pilih(id)
+                    }
+                }
+            }
+        }
+    }
+}

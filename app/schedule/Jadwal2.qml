@@ -1,0 +1,203 @@
+import QtQuick
+import QtQuick.Controls
+import App
+
+// A schedule's detail: dates, places, rules, fee and the action button.
+Rectangle {
+    id: page
+    objectName: "Jadwal2"
+    property var ujian: ({})
+    readonly property real s: Fungsi.s
+    color: Tema.latar
+
+    Jadwal2State { id: state; ujian: page.ujian }
+    function kehome() {
+        if (state.sheetShown)
+            state.sheetShown = false
+        else
+            state.kehome()
+    }
+
+    Rectangle {
+        id: top
+        width: parent.width
+        height: 160 * page.s
+        gradient: Gradient {
+            GradientStop { position: 0; color: Tema.biruHeader }
+            GradientStop { position: 1; color: Tema.biruTua }
+        }
+    }
+    Hider1 {
+        id: header
+        plain: true
+        title: state.judul
+        onBack: state.kehome()
+    }
+
+    Flickable {
+        anchors.top: header.bottom
+        anchors.bottom: footer.top
+        width: parent.width
+        contentHeight: content.height + 30 * page.s
+        clip: true
+
+        Column {
+            id: content
+            x: 24 * page.s
+            width: parent.width - 48 * page.s
+            spacing: 16 * page.s
+
+            Rectangle {
+                width: parent.width
+                height: card.height + 36 * page.s
+                radius: 18 * page.s
+                color: "white"
+                border.color: "#e3edf7"
+                Column {
+                    id: card
+                    x: 20 * page.s
+                    y: 18 * page.s
+                    width: parent.width - 40 * page.s
+                    spacing: 10 * page.s
+                    Item {
+                        width: parent.width
+                        height: 22 * page.s
+                        Text { objectName: "barisMulai"; text: state.barisMulai; font.pixelSize: 16 * page.s; color: Tema.teks }
+                        Text { objectName: "jumlahSoal"; anchors.right: parent.right; text: state.jumlahSoal; font.pixelSize: 16 * page.s; color: Tema.teks }
+                    }
+                    Item {
+                        width: parent.width
+                        height: 22 * page.s
+                        Text { objectName: "barisSelesai"; text: state.barisSelesai; font.pixelSize: 16 * page.s; color: Tema.teks }
+                        Text { objectName: "waktuTes"; anchors.right: parent.right; text: state.waktuTes; font.pixelSize: 16 * page.s; color: Tema.teks }
+                    }
+                    Rectangle { width: parent.width; height: 1; color: "#e0e0e0" }
+                    Text { text: "Kuota Tersedia"; font.pixelSize: 15 * page.s; color: Tema.abu }
+                    Rectangle {
+                        width: parent.width
+                        height: 22 * page.s
+                        radius: height / 2
+                        color: "#e3edf7"
+                        Rectangle {
+                            width: parent.width * state.isi
+                            height: parent.height
+                            radius: parent.radius
+                            color: state.isi >= 1 ? Tema.aksen : Tema.biru
+                        }
+                        Text {
+                            objectName: "kuota"
+                            anchors.centerIn: parent
+                            text: state.kuota
+                            font.pixelSize: 13 * page.s
+                            font.bold: true
+                            color: Tema.teks
+                        }
+                    }
+                }
+            }
+            Text { text: "Peraturan Tes"; font.pixelSize: 18 * page.s; font.bold: true; color: Tema.teks }
+            Column {
+                objectName: "peraturan"
+                spacing: 6 * page.s
+                Repeater {
+                    model: [
+                        "1. Pilihlah jawaban yang benar antara a,b,c,d dsb",
+                        "2. Periksalah suara perangkat anda untuk listening section",
+                        "3. Dilarang tes lebih dari 1 gadget",
+                        "4. Dilarang keluar aplikasi saat tes berjalan",
+                        "5. Dilarang screenshot",
+                        "6. Jika larangan dilakukan, kamu akan dianggap selesai dalam tes ini"
+                    ]
+                    delegate: Text { required property string modelData; text: modelData; font.pixelSize: 15 * page.s; color: Tema.teks }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: footer
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 84 * page.s
+        color: "white"
+        Column {
+            x: 24 * page.s
+            anchors.verticalCenter: parent.verticalCenter
+            Text { text: "Biaya Pendaftaran"; font.pixelSize: 14 * page.s; color: Tema.abu }
+            Text { objectName: "biaya"; text: state.biaya; font.pixelSize: 22 * page.s; font.bold: true; color: Tema.biruTua }
+        }
+        TombolPenuh {
+            objectName: "tombol"
+            anchors.right: parent.right
+            anchors.rightMargin: 24 * page.s
+            anchors.verticalCenter: parent.verticalCenter
+            width: 220 * page.s
+            text: state.tombol
+            onClicked: state.tekan()
+        }
+    }
+
+    // The camera-activation sheet and the layer behind it.
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+        opacity: state.sheetShown ? 0.5 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 300 } }
+        MouseArea { anchors.fill: parent; onClicked: state.sheetShown = false }
+    }
+    Rectangle {
+        id: sheet
+        objectName: "cameraSheet"
+        width: parent.width
+        height: sheetContent.height + 48 * page.s
+        y: state.sheetShown ? parent.height - height : parent.height
+        radius: 24 * page.s
+        color: "white"
+        Behavior on y { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+        MouseArea { anchors.fill: parent }
+        Column {
+            id: sheetContent
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 24 * page.s
+            spacing: 12 * page.s
+            Image {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 180 * page.s
+                height: width * 0.75
+                source: "qrc:/App/assets/img/aktifkamera.png"
+                sourceSize.width: 512
+                mipmap: true
+            }
+            Text { anchors.horizontalCenter: parent.horizontalCenter; text: "Aktifkan Perekaman Kamera"; font.pixelSize: 20 * page.s; font.bold: true; color: Tema.teks }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                horizontalAlignment: Text.AlignHCenter
+                text: "Sebelum melaksakan ujian aktifkan perekaman\nkamera untuk memastikan bahwa kamu benar\nmengikuti ujian"
+                font.pixelSize: 15 * page.s
+                color: Tema.abu
+            }
+            TombolPenuh {
+                objectName: "bukaKamera"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 200 * page.s
+                text: "Buka"
+                onClicked: state.buka()
+            }
+        }
+    }
+
+    // Short messages at the bottom of the screen.
+    Rectangle {
+        objectName: "snackBar"
+        visible: state.pesan !== ""
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16 * page.s
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: snack.implicitWidth + 40 * page.s
+        height: 48 * page.s
+        radius: 10 * page.s
+        color: "#323232"
+        Text { id: snack; anchors.centerIn: parent; text: state.pesan; color: "white"; font.pixelSize: 15 * page.s }
+    }
+}

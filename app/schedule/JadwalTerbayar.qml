@@ -1,0 +1,46 @@
+import QtQuick
+import App
+
+// The enrolment went through.
+Rectangle {
+    id: page
+    objectName: "JadwalTerbayar"
+    property int ujianId
+    readonly property real s: Fungsi.s
+    color: Tema.biru
+
+    JadwalTerbayarState { id: state; ujianId: page.ujianId }
+    function kehome() { state.kehome() }
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48 * page.s, 460 * page.s)
+        height: body.height + 48 * page.s
+        radius: 20 * page.s
+        color: "white"
+        Column {
+            id: body
+            anchors.centerIn: parent
+            width: parent.width - 48 * page.s
+            spacing: 16 * page.s
+            Text {
+                objectName: "berhasil"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "TRANSAKSI BERHASIL !!"
+                font.pixelSize: 22 * page.s
+                font.bold: true
+                color: Tema.teks
+            }
+            Image {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 220 * page.s
+                height: width * 0.75
+                source: "qrc:/App/assets/image/bayar.png"
+                sourceSize.width: 512
+                mipmap: true
+            }
+            TombolPenuh { objectName: "bukaTes"; width: parent.width; text: "Buka Tes"; warna: "#43a047"; onClicked: state.bukaTes() }
+            TombolPenuh { width: parent.width; text: "Kembali ke Beranda"; onClicked: state.kehome() }
+        }
+    }
+}

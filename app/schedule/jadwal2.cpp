@@ -1,0 +1,190 @@
+#include "jadwal2.h"
+
+#include "carijadwal.h"
+#include "exam/bukaujian.h"
+#include "platform/platformservices.h"
+#include "shell/dialogs.h"
+#include "shell/fungsi.h"
+#include "shell/link.h"
+#include "shell/navigator.h"
+#include "shell/serverapi.h"
+
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+QString teks(const QJsonObject &o, const char *key)
+{
+    return CariJadwal::teks(o.value(QLatin1String(key)));
+}
+} // namespace
+
+void jadwalbayar(const QString &id, const QString &method)
+{
+    ServerApi::instance().get(
+        Link::instance().apiBayar() + id + QStringLiteral("?method=") + method, [](const ApiReply &reply) {
+            const QJsonObject body = reply.object();
+            const QString result = body.value(QStringLiteral("result")).toString();
+            const QJsonValue ujian = body.value(QStringLiteral("ujian"));
+            if (result == u"success") {
+                if (!ujian.isDouble())
+                    return false;
+                Navigator::instance().replace(QStringLiteral("JadwalTerbayar"), {{QStringLiteral("ujianId"), ujian.toInt()}});
+            } else if (result == u"sudah") {
+                bukaujian(CariJadwal::teks(ujian));
+            } else if (result == u"pending") {
+                Navigator::instance().replace(QStringLiteral("Notifikasi2"),
+                                              {{QStringLiteral("pembayaranId"), CariJadwal::teks(body.value(QStringLiteral("title")))}});
+            } else if (result == u"error") {
+                const QJsonValue title = body.value(QStringLiteral("title"));
+                Dialogs::instance().noResult(title.isString() ? title.toString() : QString());
+            } else {
+                Dialogs::instance().noResult(QStringLiteral("Tidak terjadi apa apa"));
+            }
+            return true;
+        });
+}
+
+Jadwal2State::Jadwal2State(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void Jadwal2State::setUjian(const QVariantMap &ujian)
+{
+    m_ujian = QJsonObject::fromVariantMap(ujian);
+    emit ujianChanged();
+}
+
+void Jadwal2State::setSheetShown(bool shown)
+{
+    if (shown == m_sheetShown)
+        return;
+    m_sheetShown = shown;
+    emit sheetShownChanged();
+}
+
+QString Jadwal2State::judul() const
+{
+    const QJsonValue nama = m_ujian.value(QStringLiteral("nama"));
+    return nama.isString() ? nama.toString() : QStringLiteral("Daftar Tes");
+}
+
+QString Jadwal2State::barisMulai() const
+{
+    return teks(m_ujian, "tanggal") + u' ' + Fungsi::namaBulan(m_ujian.value(QStringLiteral("bulan")).toVariant())
+        + u' ' + teks(m_ujian, "tahun") + QStringLiteral(", ") + teks(m_ujian, "jam").left(5) + QStringLiteral(" WIB");
+}
+
+QString Jadwal2State::barisSelesai() const
+{
+    // The end time as it comes after the start time's five characters and the hyphen.
+    return teks(m_ujian, "atanggal") + u' ' + Fungsi::namaBulan(m_ujian.value(QStringLiteral("abulan")).toVariant())
+        + u' ' + teks(m_ujian, "atahun") + QStringLiteral(", ") + teks(m_ujian, "ajam") + QStringLiteral(" WIB");
+}
+
+QString Jadwal2State::jumlahSoal() const
+{
+    const QJsonValue soal = m_ujian.value(QStringLiteral("soal"));
+    return QStringLiteral("Jumlah soal : ")
+        + (soal.isUndefined() || soal.isNull() ? QStringLiteral(" ") : CariJadwal::teks(soal) + QStringLiteral(" Soal"));
+}
+
+QString Jadwal2State::waktuTes() const
+{
+    const QJsonValue kerjaan = m_ujian.value(QStringLiteral("kerjaan"));
+    if (kerjaan.isUndefined() || kerjaan.isNull())
+        return {};
+    return QStringLiteral("Waktu tes : ") + CariJadwal::teks(kerjaan) + QStringLiteral(" menit");
+}
+
+double Jadwal2State::isi() const
+{
+    return CariJadwal::isiKuota(m_ujian.value(QStringLiteral("kapasitas")), m_ujian.value(QStringLiteral("tersedia")));
+}
+
+QString Jadwal2State::kuota() const
+{
+    const qint64 total = CariJadwal::angka(m_ujian.value(QStringLiteral("kapasitas")));
+    const qint64 taken = std::max<qint64>(0, total - CariJadwal::angka(m_ujian.value(QStringLiteral("tersedia"))));
+    return QString::number(taken) + u'/' + QString::number(total);
+}
+
+QString Jadwal2State::biaya() const
+{
+    const qint64 harga = CariJadwal::angka(m_ujian.value(QStringLiteral("price")));
+    return harga != 0 ? QStringLiteral("Rp. ") + Fungsi::fharga(harga) : QStringLiteral("GRATIS");
+}
+
+QString Jadwal2State::tombol() const
+{
+    return CariJadwal::angka(m_ujian.value(QStringLiteral("terdaftar"))) != 0 ? QStringLiteral("Buka Tes")
+                                                                                : QStringLiteral("Ikut Tes");
+}
+
+QString Jadwal2State::konfirmasi() const
+{
+    const QString nama = teks(m_ujian, "nama");
+    if (CariJadwal::angka(m_ujian.value(QStringLiteral("terdaftar"))) != 0)
+        return QStringLiteral("Buka Tes [") + nama + QStringLiteral("]..?");
+    return QStringLiteral("Ingin Daftar ") + nama + QStringLiteral("..? Dengan Harga ") + biaya();
+}
+
+void Jadwal2State::tekan()
+{
+    if (CariJadwal::angka(m_ujian.value(QStringLiteral("video"))) == 1)
+        setSheetShown(true);
+    else
+        bayar();
+}
+
+void Jadwal2State::bayar()
+{
+    const QString id = teks(m_ujian, "id");
+    Dialogs::instance().show({QStringLiteral("confirm"), QStringLiteral("Silahkan Konfirmasi"), konfirmasi(),
+                              {QStringLiteral("Batal"), QStringLiteral("Ya, Saya setuju")}},
+                             [id](int button) {
+                                 if (button == 1)
+                                     jadwalbayar(id, QStringLiteral("cash"));
+                             });
+}
+
+void Jadwal2State::buka()
+{
+    setSheetShown(false);
+    CameraService *camera = PlatformServices::instance().get<CameraService>();
+    const QList<CameraInfo> cameras = camera ? camera->cameras() : QList<CameraInfo>();
+    const bool front = std::any_of(cameras.begin(), cameras.end(), [](const CameraInfo &c) { return c.frontFacing; });
+    if (!front) {
+        // Nothing can follow without a camera; say so rather than do nothing.
+        showInSnackBar(QStringLiteral("Kamera depan tidak ditemukan. Tes ini memerlukan kamera."));
+        return;
+    }
+    bayar();
+}
+
+void Jadwal2State::showInSnackBar(const QString &text)
+{
+    m_pesan = text;
+    emit pesanChanged();
+    QTimer::singleShot(4000, this, [this] {
+        m_pesan.clear();
+        emit pesanChanged();
+    });
+}
+
+void Jadwal2State::kehome()
+{
+    Navigator::instance().replace(m_ujian.value(QStringLiteral("isPromo")).toBool() ? QStringLiteral("Promo")
+                                                                                   : QStringLiteral("Jadwal"));
+}
+
+void JadwalTerbayarState::bukaTes()
+{
+    bukaujian(QString::number(m_id));
+}
+
+void JadwalTerbayarState::kehome()
+{
+    Navigator::instance().replace(QStringLiteral("Home"));
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The schedule detail Jadwal2, its enrolment, and the success screen.
+
+#include "appexport.h"
+
+#include <QJsonObject>
+#include <QObject>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+// Sends the enrolment and acts on its answer.
+APP_EXPORT void jadwalbayar(const QString &id, const QString &method);
+
+class APP_EXPORT Jadwal2State : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // The detail record as the server sent it.
+    Q_PROPERTY(QVariantMap ujian READ ujian WRITE setUjian NOTIFY ujianChanged)
+    Q_PROPERTY(bool sheetShown READ sheetShown WRITE setSheetShown NOTIFY sheetShownChanged)
+    Q_PROPERTY(QString judul READ judul NOTIFY ujianChanged)
+    Q_PROPERTY(QString barisMulai READ barisMulai NOTIFY ujianChanged)
+    Q_PROPERTY(QString barisSelesai READ barisSelesai NOTIFY ujianChanged)
+    Q_PROPERTY(QString jumlahSoal READ jumlahSoal NOTIFY ujianChanged)
+    Q_PROPERTY(QString waktuTes READ waktuTes NOTIFY ujianChanged)
+    Q_PROPERTY(double isi READ isi NOTIFY ujianChanged)
+    Q_PROPERTY(QString kuota READ kuota NOTIFY ujianChanged)
+    Q_PROPERTY(QString biaya READ biaya NOTIFY ujianChanged)
+    Q_PROPERTY(QString tombol READ tombol NOTIFY ujianChanged)
+    Q_PROPERTY(QString pesan READ pesan NOTIFY pesanChanged)
+
+public:
+    explicit Jadwal2State(QObject *parent = nullptr);
+
+    QVariantMap ujian() const { return m_ujian.toVariantMap(); }
+    void setUjian(const QVariantMap &ujian);
+    bool sheetShown() const { return m_sheetShown; }
+    void setSheetShown(bool shown);
+
+    QString judul() const;
+    QString barisMulai() const;
+    QString barisSelesai() const;
+    QString jumlahSoal() const;
+    QString waktuTes() const;
+    double isi() const;
+    QString kuota() const;
+    QString biaya() const;
+    QString tombol() const;
+    QString pesan() const { return m_pesan; }
+    // The confirmation's question.
+    QString konfirmasi() const;
+
+    // The action button: the camera sheet when the test records the camera, else the confirmation.
+    Q_INVOKABLE void tekan();
+    Q_INVOKABLE void bayar();
+    // "Buka" on the camera sheet.
+    Q_INVOKABLE void buka();
+    Q_INVOKABLE void kehome();
+
+signals:
+    void ujianChanged();
+    void sheetShownChanged();
+    void pesanChanged();
+
+private:
+    void showInSnackBar(const QString &text);
+    QJsonObject m_ujian;
+    bool m_sheetShown = false;
+    QString m_pesan;
+};
+
+class APP_EXPORT JadwalTerbayarState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int ujianId MEMBER m_id NOTIFY idChanged)
+
+public:
+    using QObject::QObject;
+    Q_INVOKABLE void bukaTes();
+    Q_INVOKABLE void kehome();
+
+signals:
+    void idChanged();
+
+private:
+    int m_id = 0;
+};
