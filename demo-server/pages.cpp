@@ -45,4 +45,48 @@ std::string info()
 <p>3. Atur waktu: jangan terlalu lama pada satu soal Reading.</p>)");
 }
 
+namespace {
+std::string escaped(const std::string &text)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string rupiah(long long n)
+{
+    std::string digits = std::to_string(n), out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += '.';
+        out += digits[i];
+    }
+    return "Rp. " + out;
+}
+} // namespace
+
+std::string pembayaran(const nlohmann::json &record, const std::string &paymentId, bool paid)
+{
+    if (record.empty())
+        return page("Pembayaran", "<h1>Pembayaran</h1><p class=\"note\">Pembayaran " + escaped(paymentId)
+                                      + " tidak ditemukan.</p>");
+    std::string body = "<h1>Pembayaran</h1><p>No. pembayaran: <b>" + escaped(paymentId) + "</b></p><p>"
+        + escaped(record["nama"].get<std::string>()) + "<br>Tanggal tes: " + escaped(record["tanggal"].get<std::string>())
+        + "</p><p>Total: <b>" + rupiah(record["price"].get<long long>()) + "</b></p>";
+    if (paid)
+        body += "<p class=\"note\">Pembayaran telah diterima. Silakan kembali ke aplikasi untuk membuka tes.</p>";
+    else
+        body += "<p>Pembayaran tunai di kantor ZEVA atau transfer bank. Tekan tombol di bawah setelah membayar.</p>"
+                "<form method=\"post\"><button type=\"submit\">Saya Sudah Membayar</button></form>";
+    return page("Pembayaran", body);
+}
+
 } // namespace pages

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <regex>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -35,7 +36,9 @@ void RequestLog::record(const httplib::Request &req, bool withForm)
 {
     nlohmann::json entry;
     entry["method"] = req.method;
-    entry["target"] = req.target;
+    // The payment page carries the bearer token in its path.
+    static const std::regex tokenInPath(R"((/webapi/user/vantro/bayar/)[^/]+)");
+    entry["target"] = std::regex_replace(req.target, tokenInPath, "$1[token]");
     nlohmann::json headers = nlohmann::json::object();
     for (const auto &[name, value] : req.headers) {
         const std::string key = lower(name);

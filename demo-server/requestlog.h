@@ -1,6 +1,7 @@
 #pragma once
 // A JSON-lines record of every request: method, raw target, headers and form
-// fields. Secrets are masked: passwords, and bearer tokens other than "".
+// fields. Secrets are masked: passwords, and bearer tokens other than "",
+// also where a path carries one.
 
 #include <httplib.h>
 

@@ -50,6 +50,19 @@ struct Router {
     httplib::Server &server;
     Backend &backend;
 
+    // A path with a regular expression for its variable part; `route` names it for the fault switch.
+    void addPattern(const char *method, const std::string &regex, const std::string &route, Handler handler)
+    {
+        Handler wrapped = [this, route, handler](const Request &req, Response &res) {
+            backend.log.record(req, true);
+            backend.faults.answer(route, req, res, handler);
+        };
+        if (std::string(method) == "GET")
+            server.Get("/+" + regex, wrapped);
+        else
+            server.Post("/+" + regex, wrapped);
+    }
+
     void add(const char *method, const std::string &path, Handler handler)
     {
         const std::string route = Faults::routeKey(path);
@@ -63,10 +76,21 @@ struct Router {
             server.Post(pattern(path), wrapped);
     }
 
+    using AuthedHandler = std::function<void(const Request &, Response &, const User &)>;
+
     // Handlers that need a signed-in candidate; 401 without a valid bearer token.
-    void addAuthed(const char *method, const std::string &path, std::function<void(const Request &, Response &, const User &)> handler)
+    void addAuthed(const char *method, const std::string &path, AuthedHandler handler)
     {
-        add(method, path, [this, handler](const Request &req, Response &res) {
+        add(method, path, authed(handler));
+    }
+    void addAuthedPattern(const char *method, const std::string &regex, const std::string &route, AuthedHandler handler)
+    {
+        addPattern(method, regex, route, authed(handler));
+    }
+
+    Handler authed(AuthedHandler handler)
+    {
+        return [this, handler](const Request &req, Response &res) {
             const std::string auth = req.get_header_value("Authorization");
             const std::string prefix = "Bearer ";
             std::optional<User> user;
@@ -77,7 +101,7 @@ struct Router {
                 return;
             }
             handler(req, res, *user);
-        });
+        };
     }
 };
 
@@ -204,6 +228,49 @@ void addRoutes(httplib::Server &server, Backend &backend)
         store.recordPushToken(u.id, "firebase", field(req, "firebasetoken"));
         sendJson(res, 200, {{"result", "success"}});
     });
+    router->addAuthed("GET", "api/ujian/jadwal/", [&store](const Request &, Response &res, const User &u) {
+        sendJson(res, 200, {{"result", "success"}, {"data", store.schedules(u.id, 0, 0)}});
+    });
+    router->addAuthedPattern("GET", R"(api/ujian/jadwal/(\d+)/(\d+))", "api/ujian/jadwal/*",
+                             [&store](const Request &req, Response &res, const User &u) {
+                                 const int year = std::stoi(req.matches[1]);
+                                 const int month = std::stoi(req.matches[2]);
+                                 sendJson(res, 200, {{"result", "success"}, {"data", store.schedules(u.id, year, month)}});
+                             });
+    router->addAuthedPattern("GET", R"(api/ujian/detailjadwal/(\d+))", "api/ujian/detailjadwal/*",
+                             [&store](const Request &req, Response &res, const User &u) {
+                                 const auto j = store.schedule(u.id, std::stoll(req.matches[1]));
+                                 if (!j)
+                                     sendJson(res, 200, {{"result", "error"}, {"title", "Jadwal tidak ditemukan"}});
+                                 else
+                                     sendJson(res, 200, {{"result", "success"}, {"Ujian", *j}});
+                             });
+    router->addAuthedPattern("GET", R"(api/ujian/bayar/(\d+))", "api/ujian/bayar/*",
+                             [&store](const Request &req, Response &res, const User &u) {
+                                 if (field(req, "method") != "cash") {
+                                     sendJson(res, 200, {{"result", "error"}, {"title", "Metode pembayaran tidak dikenal"}});
+                                     return;
+                                 }
+                                 sendJson(res, 200, store.enrol(u.id, std::stoll(req.matches[1])));
+                             });
+    // The payment page: the candidate's token is part of its address.
+    const auto paymentPage = [&store](const Request &req, Response &res) {
+        const auto user = store.userForToken(req.matches[1]);
+        const std::string paymentId = req.matches[2];
+        const auto p = user ? store.payment(user->id, paymentId) : std::nullopt;
+        if (!p) {
+            res.status = 404;
+            res.set_content(pages::pembayaran({}, paymentId, false), "text/html; charset=utf-8");
+            return;
+        }
+        bool paid = (*p)["status"] == "lunas";
+        if (req.method == "POST")
+            paid = store.pay(user->id, paymentId) || paid;
+        res.set_content(pages::pembayaran(*p, paymentId, paid), "text/html; charset=utf-8");
+    };
+    router->addPattern("GET", R"(webapi/user/vantro/bayar/([0-9a-f]+)/buka/([A-Za-z0-9-]+))", "webapi/bayar", paymentPage);
+    router->addPattern("POST", R"(webapi/user/vantro/bayar/([0-9a-f]+)/buka/([A-Za-z0-9-]+))", "webapi/bayar", paymentPage);
+
     router->add("GET", "info", [](const Request &, Response &res) {
         res.set_content(pages::info(), "text/html; charset=utf-8");
     });

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -56,9 +57,17 @@ Store::Store(const std::string &path)
     exec("CREATE TABLE IF NOT EXISTS banners (id INTEGER PRIMARY KEY, thumbnail TEXT, screen TEXT,"
          " id_data TEXT, url_link TEXT)");
     exec("CREATE TABLE IF NOT EXISTS push_tokens (user_id INTEGER, kind TEXT, token TEXT, at TEXT)");
+    exec("CREATE TABLE IF NOT EXISTS jadwal (id INTEGER PRIMARY KEY, jenis TEXT, nama TEXT, tanggal TEXT, bulan TEXT,"
+         " tahun TEXT, atanggal TEXT, abulan TEXT, atahun TEXT, jam TEXT, ajam TEXT, price INTEGER, kapasitas INTEGER,"
+         " tersedia INTEGER, isPromo INTEGER, soal INTEGER, kerjaan INTEGER, tertutup INTEGER, video INTEGER,"
+         " mulai TEXT)");
+    exec("CREATE TABLE IF NOT EXISTS pendaftaran (user_id INTEGER, jadwal_id INTEGER, status TEXT, payment_id TEXT,"
+         " PRIMARY KEY (user_id, jadwal_id))");
     Statement count(m_db, "SELECT COUNT(*) FROM users", {});
-    if (count.step() && count.integer(0) == 0)
+    if (count.step() && count.integer(0) == 0) {
         seed();
+        seedSchedules();
+    }
 }
 
 Store::~Store()
@@ -218,4 +227,166 @@ void Store::recordPushToken(long long userId, const std::string &kind, const std
     Statement insert(m_db, "INSERT INTO push_tokens (user_id, kind, token, at) VALUES (?, ?, ?, datetime('now'))",
                      {std::to_string(userId), kind, token});
     insert.run();
+}
+
+namespace {
+struct Month {
+    int year, month;
+    Month plus(int n) const
+    {
+        const int index = year * 12 + (month - 1) + n;
+        return {index / 12, index % 12 + 1};
+    }
+};
+
+Month thisMonth()
+{
+    const std::time_t now = std::time(nullptr);
+    const std::tm *t = std::localtime(&now);
+    return {t->tm_year + 1900, t->tm_mon + 1};
+}
+} // namespace
+
+void Store::seedSchedules()
+{
+    // Dates around the month the stand-in is first started in, so a demo always
+    // has something to show: last month, this month, the next two, and a month
+    // of the next year. The month after those is left empty.
+    const Month prev = thisMonth().plus(-1), cur = thisMonth(), next = cur.plus(1), after = cur.plus(2);
+    const Month nextYear{cur.year + 1, 1};
+    struct Row {
+        int id;
+        const char *jenis, *nama;
+        int day;
+        Month m;
+        int endDay;
+        Month em;
+        const char *jam, *ajam;
+        int price, kapasitas, tersedia, promo, soal, kerjaan, tertutup, video;
+    };
+    const Row rows[] = {
+        {11, "toefl", "Simulasi Tes Bahasa Inggris", 5, cur, 5, cur, "08:00", "10:00", 0, 50, 32, 1, 140, 115, 0, 0},
+        {12, "toefl", "Tes Bahasa Inggris Reguler", 12, cur, 12, cur, "09:00", "11:30", 150000, 30, 12, 0, 140, 115, 0, 1},
+        {13, "jlpt", "Tes Bahasa Jepang N4", 15, cur, 15, cur, "13:00", "15:00", 250000, 20, 0, 0, 100, 105, 0, 0},
+        {14, "toefl", "Tes Bahasa Inggris Intensif", 18, cur, 20, cur, "08:00", "12:00", 175000, 25, 5, 0, 200, 180, 0, 0},
+        {15, "topik", "Tes Bahasa Korea Dasar", 22, cur, 22, cur, "10:00", "12:00", 0, 40, 40, 0, 70, 90, 1, 0},
+        {16, "toefl", "Simulasi Listening Gratis", 26, cur, 26, cur, "19:00", "20:00", 0, 100, 87, 1, 50, 35, 0, 1},
+        {21, "toefl", "Tes Bahasa Inggris Reguler", 10, prev, 10, prev, "09:00", "11:30", 150000, 30, 3, 0, 140, 115, 0, 0},
+        {22, "toefl", "Tes Bahasa Inggris Akademik", 17, prev, 17, prev, "13:00", "15:30", 200000, 30, 9, 0, 140, 115, 0, 0},
+        {31, "toefl", "Kelas Persiapan dan Tes Bahasa Inggris", 30, next, 2, after, "08:00", "16:00", 350000, 15, 15, 1, 140, 115, 0, 0},
+        {32, "toefl", "Simulasi Tes Bahasa Inggris", 9, next, 9, next, "08:00", "10:00", 0, 50, 50, 1, 140, 115, 0, 0},
+        {41, "toefl", "Tes Bahasa Inggris Awal Tahun", 14, nextYear, 14, nextYear, "09:00", "11:30", 150000, 30, 30, 0, 140, 115, 0, 0},
+    };
+    for (const Row &r : rows) {
+        char start[16];
+        std::snprintf(start, sizeof start, "%04d-%02d-%02d", r.m.year, r.m.month, r.day);
+        Statement insert(m_db,
+                         "INSERT INTO jadwal (id, jenis, nama, tanggal, bulan, tahun, atanggal, abulan, atahun, jam, ajam,"
+                         " price, kapasitas, tersedia, isPromo, soal, kerjaan, tertutup, video, mulai)"
+                         " VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                         {std::to_string(r.id), r.jenis, r.nama, std::to_string(r.day), std::to_string(r.m.month),
+                          std::to_string(r.m.year), std::to_string(r.endDay), std::to_string(r.em.month),
+                          std::to_string(r.em.year), r.jam, r.ajam, std::to_string(r.price), std::to_string(r.kapasitas),
+                          std::to_string(r.tersedia), std::to_string(r.promo), std::to_string(r.soal),
+                          std::to_string(r.kerjaan), std::to_string(r.tertutup), std::to_string(r.video), start});
+        insert.run();
+    }
+    // The first candidate took last month's test and waits to pay for another.
+    exec("INSERT INTO pendaftaran VALUES (1, 21, 'lunas', 'PAY-1021'), (1, 22, 'pending', 'PAY-1022')");
+}
+
+nlohmann::json Store::scheduleRow(long long userId, const char *where, std::initializer_list<std::string> params)
+{
+    std::vector<std::string> all{std::to_string(userId)};
+    all.insert(all.end(), params.begin(), params.end());
+    const std::string sql =
+        std::string("SELECT j.id, j.jenis, j.nama, j.tanggal, j.bulan, j.tahun, j.atanggal, j.abulan, j.atahun, j.jam,"
+                    " j.ajam, j.price, j.kapasitas, j.tersedia, j.isPromo, j.soal, j.kerjaan, j.tertutup, j.video,"
+                    " (SELECT COUNT(*) FROM pendaftaran p WHERE p.user_id = ?1 AND p.jadwal_id = j.id"
+                    "  AND p.status = 'lunas') FROM jadwal j WHERE ")
+        + where + " ORDER BY j.mulai, j.id";
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(m_db, sql.c_str(), -1, &stmt, nullptr);
+    for (size_t i = 0; i < all.size(); ++i)
+        sqlite3_bind_text(stmt, int(i + 1), all[i].c_str(), int(all[i].size()), SQLITE_TRANSIENT);
+    nlohmann::json list = nlohmann::json::array();
+    const auto text = [stmt](int c) { return std::string(reinterpret_cast<const char *>(sqlite3_column_text(stmt, c))); };
+    const auto num = [stmt](int c) { return sqlite3_column_int64(stmt, c); };
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        list.push_back({{"id", num(0)},          {"jenis", text(1)},      {"nama", text(2)},      {"tanggal", text(3)},
+                        {"bulan", text(4)},      {"tahun", text(5)},      {"atanggal", text(6)},  {"abulan", text(7)},
+                        {"atahun", text(8)},     {"jam", text(9)},        {"ajam", text(10)},     {"price", num(11)},
+                        {"kapasitas", num(12)},  {"tersedia", num(13)},   {"isPromo", num(14) != 0}, {"soal", num(15)},
+                        {"kerjaan", num(16)},    {"tertutup", num(17)},   {"video", num(18)},     {"terdaftar", num(19)}});
+    }
+    sqlite3_finalize(stmt);
+    return list;
+}
+
+nlohmann::json Store::schedules(long long userId, int year, int month)
+{
+    std::lock_guard lock(m_mutex);
+    if (year == 0)
+        return scheduleRow(userId, "j.mulai >= date('now', 'localtime', 'start of month')", {});
+    return scheduleRow(userId, "j.tahun = ?2 AND j.bulan = ?3", {std::to_string(year), std::to_string(month)});
+}
+
+std::optional<nlohmann::json> Store::schedule(long long userId, long long id)
+{
+    std::lock_guard lock(m_mutex);
+    nlohmann::json list = scheduleRow(userId, "j.id = ?2", {std::to_string(id)});
+    if (list.empty())
+        return std::nullopt;
+    return list.front();
+}
+
+nlohmann::json Store::enrol(long long userId, long long id)
+{
+    std::lock_guard lock(m_mutex);
+    nlohmann::json list = scheduleRow(userId, "j.id = ?2", {std::to_string(id)});
+    if (list.empty())
+        return {{"result", "error"}, {"title", "Jadwal tidak ditemukan"}};
+    const nlohmann::json j = list.front();
+    Statement existing(m_db, "SELECT status, payment_id FROM pendaftaran WHERE user_id = ? AND jadwal_id = ?",
+                       {std::to_string(userId), std::to_string(id)});
+    if (existing.step()) {
+        if (existing.text(0) == "lunas")
+            return {{"result", "sudah"}, {"ujian", id}, {"title", "Anda sudah terdaftar"}};
+        return {{"result", "pending"}, {"ujian", id}, {"title", existing.text(1)}};
+    }
+    if (j["tertutup"].get<long long>() != 0)
+        return {{"result", "error"}, {"title", "Pendaftaran jadwal ini sudah ditutup"}};
+    if (j["tersedia"].get<long long>() <= 0)
+        return {{"result", "error"}, {"title", "Kuota jadwal ini sudah penuh"}};
+    const bool free = j["price"].get<long long>() == 0;
+    const std::string paymentId = "PAY-" + std::to_string(userId * 1000 + id);
+    Statement insert(m_db, "INSERT INTO pendaftaran VALUES (?, ?, ?, ?)",
+                     {std::to_string(userId), std::to_string(id), free ? "lunas" : "pending", paymentId});
+    insert.run();
+    Statement take(m_db, "UPDATE jadwal SET tersedia = tersedia - 1 WHERE id = ?", {std::to_string(id)});
+    take.run();
+    if (free)
+        return {{"result", "success"}, {"ujian", id}, {"title", "Pendaftaran berhasil"}};
+    return {{"result", "pending"}, {"ujian", id}, {"title", paymentId}};
+}
+
+std::optional<nlohmann::json> Store::payment(long long userId, const std::string &paymentId)
+{
+    std::lock_guard lock(m_mutex);
+    Statement q(m_db,
+                "SELECT p.status, j.nama, j.price, j.tanggal, j.bulan, j.tahun FROM pendaftaran p"
+                " JOIN jadwal j ON j.id = p.jadwal_id WHERE p.user_id = ? AND p.payment_id = ?",
+                {std::to_string(userId), paymentId});
+    if (!q.step())
+        return std::nullopt;
+    return nlohmann::json{{"status", q.text(0)}, {"nama", q.text(1)}, {"price", q.integer(2)},
+                          {"tanggal", q.text(3) + "/" + q.text(4) + "/" + q.text(5)}};
+}
+
+bool Store::pay(long long userId, const std::string &paymentId)
+{
+    std::lock_guard lock(m_mutex);
+    Statement update(m_db, "UPDATE pendaftaran SET status = 'lunas' WHERE user_id = ? AND payment_id = ?",
+                     {std::to_string(userId), paymentId});
+    return update.run() && sqlite3_changes(m_db) > 0;
 }

@@ -33,6 +33,16 @@ public:
     nlohmann::json banners();
     void recordPushToken(long long userId, const std::string &kind, const std::string &token);
 
+    // Schedules of one month (or the next ones from today when year is 0), as the
+    // API returns them for this candidate.
+    nlohmann::json schedules(long long userId, int year, int month);
+    std::optional<nlohmann::json> schedule(long long userId, long long id);
+    // Enrolment: {"result", "ujian", "title"} as the API answers it.
+    nlohmann::json enrol(long long userId, long long id);
+    // The payment with this identifier for this candidate, if any.
+    std::optional<nlohmann::json> payment(long long userId, const std::string &paymentId);
+    bool pay(long long userId, const std::string &paymentId);
+
     static std::string randomHex(int bytes);
     static std::string hashPassword(const std::string &salt, const std::string &password);
 
@@ -40,6 +50,8 @@ private:
     void exec(const std::string &sql);
     void seed();
     std::string newToken(long long userId);
+    void seedSchedules();
+    nlohmann::json scheduleRow(long long userId, const char *where, std::initializer_list<std::string> params);
 
     sqlite3 *m_db = nullptr;
     std::mutex m_mutex;

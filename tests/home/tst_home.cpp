@@ -89,11 +89,11 @@ private slots:
         QTRY_COMPARE(BannerModule::instance().banner().size(), 8);
         QTRY_COMPARE(Link::instance().userNama(), QStringLiteral("Budi Santoso"));
         QTRY_VERIFY(Link::instance().initakunphoto());
-        QTest::qWait(300);
+        // Each header sends its own request: two greetings and two photos.
+        QTRY_COMPARE(m_server->countRequests("/api/user/profile"), 4);
         const int banners = m_server->countRequests("//api/banner");
-        const int profiles = m_server->countRequests("/api/user/profile");
+        const int profiles = 4;
         QCOMPARE(banners, 1);
-        QVERIFY(profiles >= 1);
         QVERIFY(m_server->countRequests("/api/firebasetoken") >= 1);
 
         // Back from a feature screen: shown at once, nothing fetched.

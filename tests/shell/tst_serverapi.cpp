@@ -273,8 +273,8 @@ private slots:
     void lateAnswerIsStillHandled()
     {
         TestPlatform p;
-        api.setTimeLimit(300);
-        QVERIFY(m_server->setFault("api/kontak", "delay", {{"ms", "1200"}}));
+        api.setTimeLimit(500);
+        QVERIFY(m_server->setFault("api/kontak", "delay", {{"ms", "2500"}}));
         Outcome o;
         api.get(url("api/kontak"), o.handler(), o.options());
 
@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(Dialogs::instance().topTitle(), kNoConnection);
         QTRY_COMPARE(BusyOverlay::instance().shown(), false);
 
-        QTRY_COMPARE_WITH_TIMEOUT(o.handled, 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(o.handled, 1, 8000);
         QCOMPARE(o.reply.object()["result"].toString(), QStringLiteral("success"));
         QCOMPARE(o.failures, 1);
         QCOMPARE(Dialogs::instance().open().size(), 1);

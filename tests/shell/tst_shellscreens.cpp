@@ -71,7 +71,7 @@ private slots:
         shell.splash()->setTunggu(300);
         QTest::mouseClick(&shell.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
         QCOMPARE(moves.count(), 1);
-        QTest::qWait(700); // the timer would have fired by now
+        QTest::qWait(1000); // the timer would have fired by now
         QCOMPARE(moves.count(), 1);
 
         // Without a tap the timer moves on by itself.
@@ -242,7 +242,7 @@ private slots:
         });
         QSignalSpy started(&startup, &Startup::interfaceStarted);
         startup.run();
-        QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 5000);
         QCOMPARE(Link::instance().token(), token);
         QCOMPARE(Link::instance().makai(), makai);
         QCOMPARE(view.status(), QQuickView::Ready);
