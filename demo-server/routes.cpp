@@ -237,6 +237,9 @@ void addRoutes(httplib::Server &server, Backend &backend)
                                  const int month = std::stoi(req.matches[2]);
                                  sendJson(res, 200, {{"result", "success"}, {"data", store.schedules(u.id, year, month)}});
                              });
+    router->addAuthed("GET", "api/ujian/promo/", [&store](const Request &, Response &res, const User &u) {
+        res.set_content(store.promotions(u.id).dump(), "application/json; charset=utf-8");
+    });
     router->addAuthedPattern("GET", R"(api/ujian/detailjadwal/(\d+))", "api/ujian/detailjadwal/*",
                              [&store](const Request &req, Response &res, const User &u) {
                                  const auto j = store.schedule(u.id, std::stoll(req.matches[1]));

@@ -61,6 +61,8 @@ Store::Store(const std::string &path)
          " tahun TEXT, atanggal TEXT, abulan TEXT, atahun TEXT, jam TEXT, ajam TEXT, price INTEGER, kapasitas INTEGER,"
          " tersedia INTEGER, isPromo INTEGER, soal INTEGER, kerjaan INTEGER, tertutup INTEGER, video INTEGER,"
          " mulai TEXT)");
+    exec("CREATE TABLE IF NOT EXISTS promo (jadwal_id INTEGER, keterangan TEXT, pawtanggal TEXT, pawbulan TEXT,"
+         " paktanggal TEXT, pakbulan TEXT, pawjam TEXT, pakjam TEXT)");
     exec("CREATE TABLE IF NOT EXISTS pendaftaran (user_id INTEGER, jadwal_id INTEGER, status TEXT, payment_id TEXT,"
          " PRIMARY KEY (user_id, jadwal_id))");
     Statement count(m_db, "SELECT COUNT(*) FROM users", {});
@@ -291,6 +293,17 @@ void Store::seedSchedules()
                           std::to_string(r.kerjaan), std::to_string(r.tertutup), std::to_string(r.video), start});
         insert.run();
     }
+    const auto promo = [this](int id, const char *text, int from, Month fm, int to, Month tm, const char *jam,
+                              const char *ajam) {
+        Statement insert(m_db, "INSERT INTO promo VALUES (?,?,?,?,?,?,?,?)",
+                         {std::to_string(id), text, std::to_string(from), std::to_string(fm.month), std::to_string(to),
+                          std::to_string(tm.month), jam, ajam});
+        insert.run();
+    };
+    promo(11, "Simulasi Gratis Akhir Tahun", 1, cur, 5, cur, "08:00", "10:00");
+    promo(16, "Simulasi Listening Gratis", 20, cur, 26, cur, "19:00", "20:00");
+    promo(31, "Paket Kelas dan Tes Hemat 30%", 28, cur, 3, next, "08:00", "16:00");
+    promo(32, "Simulasi Gratis Bulan Depan", 1, next, 9, next, "08:00", "10:00");
     // The first candidate took last month's test and waits to pay for another.
     exec("INSERT INTO pendaftaran VALUES (1, 21, 'lunas', 'PAY-1021'), (1, 22, 'pending', 'PAY-1022')");
 }
@@ -389,4 +402,21 @@ bool Store::pay(long long userId, const std::string &paymentId)
     Statement update(m_db, "UPDATE pendaftaran SET status = 'lunas' WHERE user_id = ? AND payment_id = ?",
                      {std::to_string(userId), paymentId});
     return update.run() && sqlite3_changes(m_db) > 0;
+}
+
+nlohmann::json Store::promotions(long long userId)
+{
+    std::lock_guard lock(m_mutex);
+    nlohmann::json list = nlohmann::json::array();
+    Statement q(m_db, "SELECT jadwal_id, keterangan, pawtanggal, pawbulan, paktanggal, pakbulan, pawjam, pakjam"
+                      " FROM promo ORDER BY rowid", {});
+    while (q.step()) {
+        nlohmann::json schedules = scheduleRow(userId, "j.id = ?2", {q.text(0)});
+        if (schedules.empty())
+            continue;
+        list.push_back({{"keterangan", q.text(1)}, {"pawtanggal", q.text(2)}, {"pawbulan", q.text(3)},
+                        {"paktanggal", q.text(4)}, {"pakbulan", q.text(5)}, {"pawjam", q.text(6)},
+                        {"pakjam", q.text(7)}, {"jadwal", {{"data", schedules.front()}}}});
+    }
+    return list;
 }

@@ -37,6 +37,8 @@ public:
     // API returns them for this candidate.
     nlohmann::json schedules(long long userId, int year, int month);
     std::optional<nlohmann::json> schedule(long long userId, long long id);
+    // Promotions with their schedules, as the API returns them (a bare array).
+    nlohmann::json promotions(long long userId);
     // Enrolment: {"result", "ujian", "title"} as the API answers it.
     nlohmann::json enrol(long long userId, long long id);
     // The payment with this identifier for this candidate, if any.

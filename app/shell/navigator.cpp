@@ -20,6 +20,7 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("Jadwal2"), QStringLiteral("schedule/Jadwal2.qml")},
         {QStringLiteral("JadwalTerbayar"), QStringLiteral("schedule/JadwalTerbayar.qml")},
         {QStringLiteral("Notifikasi2"), QStringLiteral("notify/Notifikasi2.qml")},
+        {QStringLiteral("Promo"), QStringLiteral("schedule/Promo.qml")},
     };
     return files;
 }

@@ -65,6 +65,18 @@ PICTURES = {
 <path d="M128 16l26 30 40-8 8 40 30 26-30 26-8 40-40-8-26 30-26-30-40 8-8-40-30-26 30-26 8-40 40 8z" fill="#ff7043"/>
 <text x="128" y="146" text-anchor="middle" font-family="DejaVu Sans, sans-serif" font-size="52" font-weight="bold" fill="#ffffff">PROMO</text>
 </svg>""",
+    # promotion card backgrounds: paid, free
+    "img/promo1": """<svg xmlns="http://www.w3.org/2000/svg" width="1035" height="300" viewBox="0 0 345 100">
+<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#ffffff"/><stop offset="1" stop-color="#e3f2fd"/></linearGradient></defs>
+<rect width="345" height="100" rx="10" fill="url(#g)" stroke="#bbdefb"/>
+<circle cx="320" cy="10" r="42" fill="#90caf9" fill-opacity="0.35"/><circle cx="290" cy="96" r="26" fill="#64b5f6" fill-opacity="0.25"/>
+</svg>""",
+    "img/promo2": """<svg xmlns="http://www.w3.org/2000/svg" width="1035" height="300" viewBox="0 0 345 100">
+<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#ffffff"/><stop offset="1" stop-color="#e8f5e9"/></linearGradient></defs>
+<rect width="345" height="100" rx="10" fill="url(#g)" stroke="#c8e6c9"/>
+<circle cx="320" cy="10" r="42" fill="#a5d6a7" fill-opacity="0.4"/><circle cx="290" cy="96" r="26" fill="#81c784" fill-opacity="0.3"/>
+<text x="300" y="30" text-anchor="middle" font-family="DejaVu Sans, sans-serif" font-size="11" font-weight="bold" fill="#2e7d32">GRATIS</text>
+</svg>""",
     # background of a month card in the calendar carousel
     "img/k1": """<svg xmlns="http://www.w3.org/2000/svg" width="400" height="240" viewBox="0 0 400 240">
 <defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#64b5f6"/><stop offset="1" stop-color="#1565c0"/></linearGradient></defs>

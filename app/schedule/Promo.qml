@@ -1,0 +1,93 @@
+import QtQuick
+import QtQuick.Controls
+import App
+
+// Promotional test dates ("Simulasi").
+Rectangle {
+    id: page
+    objectName: "Promo"
+    readonly property real s: Fungsi.s
+    color: Tema.latar
+
+    PromoState { id: state }
+    function kehome() { state.kehome() }
+    Component.onCompleted: state._getPromo()
+
+    Hider1 {
+        id: header
+        title: "Simulasi"
+        onBack: page.kehome()
+    }
+
+    ListView {
+        id: list
+        objectName: "promoList"
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        anchors.topMargin: 16 * page.s
+        width: Math.min(parent.width - 48 * page.s, 760 * page.s)
+        anchors.horizontalCenter: parent.horizontalCenter
+        clip: true
+        spacing: 14 * page.s
+        boundsBehavior: Flickable.DragOverBounds
+        onDragEnded: if (contentY < -80 * page.s) state._refresh()
+        model: Math.max(1, state.promo.length)
+        delegate: Loader {
+            required property int index
+            width: list.width
+            sourceComponent: state.promo.length === 0 ? empty : card
+            Component { id: empty; Item { height: 180 * page.s; Cs { anchors.centerIn: parent } } }
+            Component {
+                id: card
+                Item {
+                    id: item
+                    objectName: "promoCard"
+                    readonly property var promo: state.promo[index]
+                    height: 150 * page.s
+                    Image {
+                        objectName: "promoLatar"
+                        anchors.fill: parent
+                        source: item.promo.latar
+                        sourceSize.width: 1035
+                        fillMode: Image.Stretch
+                    }
+                    Column {
+                        x: 20 * page.s
+                        y: 16 * page.s
+                        spacing: 8 * page.s
+                        Text {
+                            objectName: "promoKeterangan"
+                            text: item.promo.keterangan
+                            font.pixelSize: 18 * page.s
+                            font.bold: true
+                            color: Tema.biruTua
+                            MouseArea { anchors.fill: parent; onClicked: state.buka(item.promo.id) }
+                        }
+                        Row {
+                            spacing: 8 * page.s
+                            Image { width: 18 * page.s; height: width; source: "qrc:/App/assets/img/kalender.png"; sourceSize.width: 256; mipmap: true }
+                            Text { objectName: "promoPeriode"; text: item.promo.periode; font.pixelSize: 15 * page.s; color: Tema.teks }
+                        }
+                        Row {
+                            spacing: 8 * page.s
+                            Image { width: 18 * page.s; height: width; source: "qrc:/App/assets/img/jam.png"; sourceSize.width: 256; mipmap: true }
+                            Text { text: item.promo.jam; font.pixelSize: 15 * page.s; color: Tema.teks }
+                        }
+                    }
+                    TombolPenuh {
+                        objectName: "promoTombol"
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.margins: 16 * page.s
+                        width: 190 * page.s
+                        height: 40 * page.s
+                        font.pixelSize: 15 * page.s
+                        warna: Tema.biruTua
+                        text: item.promo.tombol
+                        onClicked: state.buka(item.promo.id)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,110 @@
+#include "promo.h"
+
+#include "bukajadwal.h"
+#include "carijadwal.h"
+#include "shell/fungsi.h"
+#include "shell/link.h"
+#include "shell/navigator.h"
+#include "shell/serverapi.h"
+
+#include <QJsonArray>
+#include <QPointer>
+
+std::optional<CariPromo> CariPromo::fromJson(const QJsonObject &promotion)
+{
+    const QJsonValue data = promotion.value(QStringLiteral("jadwal")).toObject().value(QStringLiteral("data"));
+    if (!data.isObject())
+        return std::nullopt;
+    CariPromo p;
+    p.m_data = data.toObject();
+    p.m_pr = promotion;
+    return p;
+}
+
+QJsonObject CariPromo::toJson() const
+{
+    QJsonObject out;
+    for (const char *key : {"id", "nama", "tanggal", "bulan", "tahun", "tersedia", "kapasitas", "terdaftar", "jam",
+                            "ajam", "soal", "kerjaan"})
+        out.insert(QLatin1String(key), m_data.value(QLatin1String(key)));
+    out.insert(QStringLiteral("harga"), m_data.value(QStringLiteral("price")));
+    out.insert(QStringLiteral("keterangan"), m_pr.value(QStringLiteral("keterangan")));
+    out.insert(QStringLiteral("isPromo"), true);
+    out.insert(QStringLiteral("pr"), m_pr);
+    out.insert(QStringLiteral("jenis"), QJsonValue());
+    return out;
+}
+
+QString CariPromo::id() const
+{
+    return CariJadwal::teks(m_data.value(QStringLiteral("id")));
+}
+
+bool CariPromo::gratis() const
+{
+    return CariJadwal::angka(m_data.value(QStringLiteral("price"))) <= 0;
+}
+
+QString CariPromo::periode() const
+{
+    const auto pr = [this](const char *key) { return m_pr.value(QLatin1String(key)); };
+    return CariJadwal::teks(pr("pawtanggal")) + u' ' + Fungsi::namaBulan(pr("pawbulan").toVariant()) + u'-'
+        + CariJadwal::teks(pr("paktanggal")) + u' ' + Fungsi::namaBulan(pr("pakbulan").toVariant());
+}
+
+QString CariPromo::jam() const
+{
+    return CariJadwal::teks(m_pr.value(QStringLiteral("pawjam"))) + u'-'
+        + CariJadwal::teks(m_pr.value(QStringLiteral("pakjam")));
+}
+
+QString CariPromo::tombol() const
+{
+    return gratis() ? QStringLiteral("Klaim Sekarang")
+                    : QStringLiteral("Rp. ") + Fungsi::fharga(CariJadwal::angka(m_data.value(QStringLiteral("price"))));
+}
+
+QVariantMap CariPromo::kartu() const
+{
+    return {{QStringLiteral("id"), id()},
+            {QStringLiteral("keterangan"), CariJadwal::teks(m_pr.value(QStringLiteral("keterangan"))) + u' '},
+            {QStringLiteral("periode"), periode()},
+            {QStringLiteral("jam"), jam()},
+            {QStringLiteral("tombol"), tombol()},
+            {QStringLiteral("latar"), gratis() ? QStringLiteral("qrc:/App/assets/img/promo2.png")
+                                               : QStringLiteral("qrc:/App/assets/img/promo1.png")}};
+}
+
+void PromoState::_getPromo()
+{
+    QPointer<PromoState> self(this);
+    ServerApi::instance().get(Link::instance().apiPromo(), [self](const ApiReply &reply) {
+        if (!reply.json.isArray())
+            return true; // not a list of promotions: the list stays
+        QList<CariPromo> list;
+        for (const QJsonValue &v : reply.json.array()) {
+            const auto p = CariPromo::fromJson(v.toObject());
+            if (!p)
+                return true;
+            list << *p;
+        }
+        if (!self)
+            return true;
+        self->m_list = list;
+        self->m_cards.clear();
+        for (const CariPromo &p : list)
+            self->m_cards << p.kartu();
+        emit self->promoChanged();
+        return true;
+    });
+}
+
+void PromoState::buka(const QString &id)
+{
+    bukajadwal(id);
+}
+
+void PromoState::kehome()
+{
+    Navigator::instance().replace(QStringLiteral("Home"));
+}

@@ -1,0 +1,411 @@
+// Schedule records, the calendar, the detail and enrolment against the stand-in.
+
+#include "appview.h"
+#include "demoserver.h"
+#include "schedule/bukajadwal.h"
+#include "schedule/carijadwal.h"
+#include "schedule/jadwal.h"
+#include "schedule/jadwal2.h"
+#include "schedule/promo.h"
+#include "shell/dialogs.h"
+#include "shell/fungsi.h"
+#include "shell/link.h"
+#include "shell/navigator.h"
+#include "shell/serverapi.h"
+#include "platform/platformservices.h"
+
+#include <QDate>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+QJsonObject json(const char *text)
+{
+    return QJsonDocument::fromJson(text).object();
+}
+
+QString topContent()
+{
+    const QVariantList open = Dialogs::instance().open();
+    return open.isEmpty() ? QString() : open.constLast().toMap().value("content").toString();
+}
+
+class FakeCamera : public CameraService {
+public:
+    QList<CameraInfo> list;
+    QList<CameraInfo> cameras() override { return list; }
+};
+} // namespace
+
+class TestSchedule : public QObject {
+    Q_OBJECT
+    DemoServer *m_server = nullptr;
+
+    void signIn()
+    {
+        Link::instance().setBaseUrl(m_server->baseUrl());
+        ServerApi::instance().setExtraAuthorities(DemoServer::caPem());
+        Link::instance().setToken(m_server->login());
+        Link::instance().setIsLogin(true);
+    }
+    // The detail of a seeded schedule, as bukajadwal opens it.
+    QVariantMap detail(const QString &id)
+    {
+        QSignalSpy moves(&Navigator::instance(), &Navigator::replaceRequested);
+        bukajadwal(id);
+        if (!QTest::qWaitFor([&] { return moves.count() > 0; }, 5000))
+            return {};
+        return moves.constLast().at(2).toMap().value("ujian").toMap();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_server = new DemoServer;
+        QVERIFY(m_server->isRunning());
+    }
+    void cleanupTestCase() { delete m_server; }
+    void init() { QVERIFY(m_server->clearFaults()); }
+
+    void yearRollOver_data()
+    {
+        QTest::addColumn<QList<int>>("pages"); // carousel pages visited, 0 = January
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("year");
+        // Starting on December 2026 (old month 12).
+        QTest::newRow("Dec -> Jan") << QList<int>{0} << 1 << 2027;
+        QTest::newRow("Dec -> Jan -> Dec") << QList<int>{0, 11} << 12 << 2026;
+        QTest::newRow("Dec -> Nov") << QList<int>{10} << 11 << 2026;
+        QTest::newRow("Dec -> Jan -> Feb") << QList<int>{0, 1} << 2 << 2027;
+        QTest::newRow("Dec -> Feb (jump)") << QList<int>{1} << 2 << 2027;
+        QTest::newRow("Dec -> Jan -> Feb -> Jan -> Dec") << QList<int>{0, 1, 0, 11} << 12 << 2026;
+        QTest::newRow("Dec -> Jun") << QList<int>{5} << 6 << 2026;
+    }
+    void yearRollOver()
+    {
+        QFETCH(QList<int>, pages);
+        QFETCH(int, month);
+        QFETCH(int, year);
+        PosisiBulan p{12, 2026};
+        for (int page : pages)
+            p = PosisiBulan::ganti(p.bulan, p.tahun, page);
+        QCOMPARE(p.bulan, month);
+        QCOMPARE(p.tahun, year);
+
+        // October forward to January changes the year once.
+        PosisiBulan q{10, 2026};
+        for (int page : {10, 11, 0})
+            q = PosisiBulan::ganti(q.bulan, q.tahun, page);
+        QCOMPARE(q.tahun, 2027);
+    }
+
+    void dateText_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("same day") << R"({"tanggal":"12","bulan":"3","atanggal":"12","abulan":"3"})" << "12 Maret";
+        QTest::newRow("span") << R"({"tanggal":"12","bulan":"3","atanggal":"14","abulan":"3"})" << "12 Maret-14 Maret";
+        QTest::newRow("across months") << R"({"tanggal":"30","bulan":"3","atanggal":"2","abulan":"4"})"
+                                       << "30 Maret-2 April";
+        QTest::newRow("month out of range") << R"({"tanggal":"1","bulan":"13","atanggal":"1","abulan":"0"})"
+                                            << "1 Januari";
+        QTest::newRow("numbers instead of texts") << R"({"tanggal":5,"bulan":8,"atanggal":5,"abulan":8})"
+                                                  << "5 Agustus";
+    }
+    void dateText()
+    {
+        QFETCH(QString, record);
+        QFETCH(QString, text);
+        QCOMPARE(CariJadwal::fromJson(json(record.toUtf8())).teksTanggal(), text);
+    }
+
+    void bar_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<double>("full");
+        QTest::newRow("30 places, 12 free") << R"({"kapasitas":30,"tersedia":12})" << 0.6;
+        QTest::newRow("none free") << R"({"kapasitas":20,"tersedia":0})" << 1.0;
+        QTest::newRow("all free") << R"({"kapasitas":20,"tersedia":20})" << 0.0;
+        QTest::newRow("more free than places") << R"({"kapasitas":20,"tersedia":25})" << 0.0;
+        QTest::newRow("capacity 0, none free") << R"({"kapasitas":0,"tersedia":0})" << 1.0;
+        QTest::newRow("capacity 0, some free") << R"({"kapasitas":0,"tersedia":5})" << 0.0;
+        QTest::newRow("capacity missing") << R"({"tersedia":5})" << 0.0;
+        QTest::newRow("both missing") << "{}" << 1.0;
+    }
+    void bar()
+    {
+        QFETCH(QString, record);
+        QFETCH(double, full);
+        QCOMPARE(CariJadwal::fromJson(json(record.toUtf8())).isi(), full);
+    }
+
+    void recordKeepsKeysAsTheyAre()
+    {
+        const CariJadwal j = CariJadwal::fromJson(json(R"({"id":7,"nama":"Tes","price":150000,"bulan":"3"})"));
+        QCOMPARE(j.value("bulan"), QJsonValue("3"));
+        QVERIFY(j.value("kapasitas").isUndefined());
+        const QJsonObject map = j.toJson();
+        QCOMPARE(map.value("harga"), QJsonValue(150000));
+        QVERIFY(!map.contains("price"));
+        QCOMPARE(map.size(), 18);
+        QCOMPARE(j.kartu().value("tersedia").toString(), QStringLiteral("kuota tersedia : 0"));
+    }
+
+    void detailTexts()
+    {
+        TestPlatform p;
+        signIn();
+        Jadwal2State paid;
+        paid.setUjian(detail("12"));
+        QCOMPARE(paid.judul(), QStringLiteral("Tes Bahasa Inggris Reguler"));
+        QVERIFY(paid.barisMulai().startsWith("12 "));
+        QVERIFY(paid.barisMulai().endsWith(", 09:00 WIB"));
+        QVERIFY(paid.barisSelesai().endsWith(", 11:30 WIB"));
+        QCOMPARE(paid.jumlahSoal(), QStringLiteral("Jumlah soal : 140 Soal"));
+        QCOMPARE(paid.waktuTes(), QStringLiteral("Waktu tes : 115 menit"));
+        QCOMPARE(paid.kuota(), QStringLiteral("18/30"));
+        QCOMPARE(paid.isi(), 0.6);
+        QCOMPARE(paid.biaya(), QStringLiteral("Rp. 150.000"));
+        QCOMPARE(paid.tombol(), QStringLiteral("Ikut Tes"));
+        QCOMPARE(paid.konfirmasi(), QStringLiteral("Ingin Daftar Tes Bahasa Inggris Reguler..? Dengan Harga Rp. 150.000"));
+
+        Jadwal2State free;
+        free.setUjian(detail("11"));
+        QCOMPARE(free.biaya(), QStringLiteral("GRATIS"));
+        QVERIFY(free.konfirmasi().endsWith("..? Dengan Harga GRATIS"));
+
+        Jadwal2State enrolled;
+        enrolled.setUjian(detail("21"));
+        QCOMPARE(enrolled.tombol(), QStringLiteral("Buka Tes"));
+        QCOMPARE(enrolled.konfirmasi(), QStringLiteral("Buka Tes [Tes Bahasa Inggris Reguler]..?"));
+
+        Jadwal2State nameless;
+        nameless.setUjian({{"id", 5}});
+        QCOMPARE(nameless.judul(), QStringLiteral("Daftar Tes"));
+        QCOMPARE(nameless.jumlahSoal(), QStringLiteral("Jumlah soal :  "));
+        QCOMPARE(nameless.waktuTes(), QString());
+    }
+
+    void detailRefused()
+    {
+        TestPlatform p;
+        signIn();
+        Navigator::instance().replace("Jadwal");
+        bukajadwal("999");
+        QTRY_COMPARE(topContent(), QStringLiteral("Gagal mendapatkan data"));
+        QCOMPARE(Navigator::instance().current(), QStringLiteral("Jadwal"));
+
+        // An answer of the wrong shape never crashes: the connection dialog.
+        Dialogs::instance().closeAll();
+        QVERIFY(m_server->setFault("api/ujian/detailjadwal/*", "body",
+                                   {{"body", R"({"result":"success","Ujian":{"id":"dua belas","price":"mahal"}})"}}));
+        bukajadwal("12");
+        QTRY_COMPARE(Dialogs::instance().topTitle(), QStringLiteral("Tidak ada koneksi"));
+        QCOMPARE(Navigator::instance().current(), QStringLiteral("Jadwal"));
+    }
+
+    void enrolment_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("answer"); // "" : the stand-in's own
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("given");  // the property the next screen is given
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("free: success") << "11" << "" << "JadwalTerbayar" << "ujianId=11" << "";
+        QTest::newRow("enrolled: sudah") << "21" << "" << "Ujian" << "detail=id: 21" << "";
+        QTest::newRow("unpaid: pending") << "22" << "" << "Notifikasi2" << "pembayaranId=PAY-1022" << "";
+        QTest::newRow("closed: error") << "15" << "" << "Jadwal2" << "" << "Pendaftaran jadwal ini sudah ditutup";
+        QTest::newRow("full: error") << "13" << "" << "Jadwal2" << "" << "Kuota jadwal ini sudah penuh";
+        QTest::newRow("other") << "12" << R"({"result":"menunggu"})" << "Jadwal2" << "" << "Tidak terjadi apa apa";
+        QTest::newRow("401") << "12" << "401" << "Login" << "" << "";
+    }
+    void enrolment()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, answer);
+        QFETCH(QString, screen);
+        QFETCH(QString, given);
+        QFETCH(QString, dialog);
+        TestPlatform p;
+        signIn();
+        if (answer == u"401")
+            QVERIFY(m_server->setFault("api/ujian/bayar/*", "status", {{"status", "401"}}));
+        else if (!answer.isEmpty())
+            QVERIFY(m_server->setFault("api/ujian/bayar/*", "body", {{"body", answer}}));
+        Navigator::instance().replace("Jadwal2");
+        QSignalSpy moves(&Navigator::instance(), &Navigator::replaceRequested);
+        jadwalbayar(id, "cash");
+        if (dialog.isEmpty()) {
+            QTRY_COMPARE(Navigator::instance().current(), screen);
+        } else {
+            QTRY_COMPARE(topContent(), dialog);
+            QCOMPARE(Navigator::instance().current(), screen);
+        }
+        if (!given.isEmpty()) {
+            const QStringList kv = given.split('=');
+            QCOMPARE(moves.constLast().at(2).toMap().value(kv[0]).toString(), kv[1]);
+        }
+        QCOMPARE(m_server->requests().constLast().value("target").toString(),
+                 QStringLiteral("/api/ujian/bayar/%1?method=cash").arg(id));
+    }
+
+    void cameraSheet()
+    {
+        TestPlatform p;
+        signIn();
+        Jadwal2State state;
+        state.setUjian(detail("16")); // a free test that records the camera
+        state.tekan();
+        QVERIFY(state.sheetShown());
+        QVERIFY(Dialogs::instance().open().isEmpty()); // no confirmation before "Buka"
+
+        // No camera service: nothing follows but a message.
+        state.buka();
+        QVERIFY(!state.sheetShown());
+        QVERIFY(Dialogs::instance().open().isEmpty());
+        QVERIFY(state.pesan().contains("Kamera depan tidak ditemukan"));
+
+        FakeCamera camera;
+        PlatformServices::instance().add<CameraService>(&camera);
+        camera.list = {{"Kamera belakang", false}};
+        state.buka();
+        QVERIFY(Dialogs::instance().open().isEmpty());
+        camera.list << CameraInfo{"Kamera depan", true};
+        state.buka();
+        QCOMPARE(Dialogs::instance().topTitle(), QStringLiteral("Silahkan Konfirmasi"));
+    }
+
+    void backAction()
+    {
+        TestPlatform p;
+        Jadwal2State promo;
+        promo.setUjian({{"id", 11}, {"isPromo", true}});
+        promo.kehome();
+        QCOMPARE(Navigator::instance().current(), QStringLiteral("Promo"));
+        Jadwal2State plain;
+        plain.setUjian({{"id", 12}, {"isPromo", false}});
+        plain.kehome();
+        QCOMPARE(Navigator::instance().current(), QStringLiteral("Jadwal"));
+    }
+
+    void calendarMonths()
+    {
+        TestPlatform p;
+        signIn();
+        const QDate today = QDate::currentDate();
+        Link::instance().setBulan(today.month());
+        Link::instance().setTahun(today.year());
+        JadwalState state;
+        state._getJadwal();
+        QCOMPARE(state.loading(), true);
+        QTRY_COMPARE(state.loading(), false);
+        QCOMPARE(state.data().size(), 6);
+        QCOMPARE(state.judul(), QStringLiteral("Jadwal Tes %1").arg(today.year()));
+
+        // Three months on nothing is planned.
+        const QDate empty = today.addMonths(3);
+        for (int step = 1; step <= 3; ++step)
+            state.gantipage(today.addMonths(step).month() - 1);
+        QCOMPARE(Link::instance().bulan(), empty.month());
+        QCOMPARE(Link::instance().tahun(), empty.year());
+        QTRY_COMPARE(state.loading(), false);
+        QCOMPARE(state.data().size(), 0);
+        QCOMPARE(state.kosong(), QStringLiteral("Belum ada jadwal pada\nbulan %1 tahun %2")
+                                     .arg(Fungsi::namaBulan(empty.month()))
+                                     .arg(empty.year()));
+    }
+
+    void lateMonthDoesNotOverwrite()
+    {
+        TestPlatform p;
+        signIn();
+        const QDate today = QDate::currentDate();
+        Link::instance().setBulan(today.month());
+        Link::instance().setTahun(today.year());
+        JadwalState state;
+        // The first month asked for answers late; the carousel has moved on by then.
+        QVERIFY(m_server->setFault("api/ujian/jadwal/*", "delay", {{"ms", "1500"}, {"times", "1"}}));
+        state._getJadwal();
+        const QDate previous = today.addMonths(-1);
+        state.gantipage(previous.month() - 1);
+        QTRY_COMPARE(state.loading(), false);
+        QCOMPARE(state.data().size(), 2); // last month's two schedules
+        QTest::qWait(1800);               // the late answer has come and gone
+        QCOMPARE(state.data().size(), 2);
+        QCOMPARE(state.bulan(), previous.month());
+    }
+
+    void promotionCard_data()
+    {
+        QTest::addColumn<QString>("promotion");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("background");
+        QTest::addColumn<QString>("period");
+        const char *period = R"("pawtanggal":"28","pawbulan":"3","paktanggal":"3","pakbulan":"4","pawjam":"08:00","pakjam":"10:00")";
+        QTest::newRow("free") << QStringLiteral(R"({"keterangan":"Gratis",%1,"jadwal":{"data":{"id":1,"price":0}}})").arg(period)
+                              << "Klaim Sekarang" << "promo2.png" << "28 Maret-3 April";
+        QTest::newRow("negative price is free") << QStringLiteral(R"({%1,"jadwal":{"data":{"id":1,"price":-5}}})").arg(period)
+                                                << "Klaim Sekarang" << "promo2.png" << "28 Maret-3 April";
+        QTest::newRow("paid") << QStringLiteral(R"({%1,"jadwal":{"data":{"id":2,"price":350000}}})").arg(period)
+                              << "Rp. 350.000" << "promo1.png" << "28 Maret-3 April";
+        QTest::newRow("period keys missing") << R"({"jadwal":{"data":{"id":3,"price":0}}})" << "Klaim Sekarang"
+                                             << "promo2.png" << " Januari- Januari";
+    }
+    void promotionCard()
+    {
+        QFETCH(QString, promotion);
+        QFETCH(QString, button);
+        QFETCH(QString, background);
+        QFETCH(QString, period);
+        const auto p = CariPromo::fromJson(json(promotion.toUtf8()));
+        QVERIFY(p);
+        QCOMPARE(p->tombol(), button);
+        QVERIFY(p->kartu().value("latar").toString().endsWith(background));
+        QCOMPARE(p->periode(), period);
+        QCOMPARE(p->toJson().value("isPromo"), QJsonValue(true));
+        QVERIFY(!CariPromo::fromJson(json(R"({"keterangan":"tanpa jadwal"})")));
+    }
+
+    void promotionList()
+    {
+        TestPlatform p;
+        signIn();
+        PromoState state;
+        state._getPromo();
+        QTRY_COMPARE(state.count(), 4); // the stand-in's bare array
+        QCOMPARE(state.promo().at(2).toMap().value("tombol").toString(), QStringLiteral("Rp. 350.000"));
+
+        // Not an array: the list stays. An empty array: no promotions.
+        QVERIFY(m_server->setFault("api/ujian/promo/", "body", {{"body", R"({"result":"success"})"}}));
+        state._getPromo();
+        QTest::qWait(500);
+        QCOMPARE(state.count(), 4);
+        QVERIFY(m_server->setFault("api/ujian/promo/", "body", {{"body", "[]"}}));
+        state._getPromo();
+        QTRY_COMPARE(state.count(), 0);
+    }
+
+    void homeSectionShowsFive()
+    {
+        TestPlatform p;
+        signIn();
+        JadwalModule &home = JadwalModule::instance();
+        home.clear();
+        home._getJadwal();
+        QTRY_VERIFY(Fungsi::instance().initHomeJadwal());
+        QVERIFY(home.jumlah() > 5);
+        QCOMPARE(home.kartu().size(), 5);
+        const int before = m_server->countRequests("/api/ujian/jadwal/");
+        home._getJadwal(); // loaded already: nothing fetched
+        QTest::qWait(200);
+        QCOMPARE(m_server->countRequests("/api/ujian/jadwal/"), before);
+
+        // The home refresh empties the list.
+        emit Fungsi::instance().homeSchedulesCleared();
+        QCOMPARE(home.jumlah(), 0);
+    }
+};
+
+QTEST_MAIN(TestSchedule)
+#include "tst_schedule.moc"
