@@ -6,7 +6,9 @@
 
 #include <openssl/crypto.h>
 
+#include <fstream>
 #include <regex>
+#include <sstream>
 
 using nlohmann::json;
 using httplib::Request;
@@ -240,6 +242,45 @@ void addRoutes(httplib::Server &server, Backend &backend)
     router->addAuthed("GET", "api/ujian/promo/", [&store](const Request &, Response &res, const User &u) {
         res.set_content(store.promotions(u.id).dump(), "application/json; charset=utf-8");
     });
+    router->addAuthedPattern("GET", R"(api/onlineclass/jadwal/(\d+)/(\d+))", "api/onlineclass/jadwal/*",
+                             [&store, root](const Request &req, Response &res, const User &) {
+                                 json list = store.classes(std::stoi(req.matches[1]), std::stoi(req.matches[2]));
+                                 for (json &c : list) {
+                                     const std::string t = c["thumbnail"];
+                                     if (!t.empty())
+                                         c["thumbnail"] = root + t;
+                                 }
+                                 sendJson(res, 200, {{"result", "success"}, {"OnlineClass", list}});
+                             });
+    router->addAuthedPattern("GET", R"(api/onlineclass/detail/(\d+))", "api/onlineclass/detail/*",
+                             [&store, root](const Request &req, Response &res, const User &) {
+                                 auto c = store.classDetail(std::stoll(req.matches[1]));
+                                 if (!c) {
+                                     sendJson(res, 200, {{"result", "error"}, {"title", "Kelas tidak ditemukan"}});
+                                     return;
+                                 }
+                                 json &detail = *c;
+                                 detail["OnlineClass"]["hubungi"] = root + detail["OnlineClass"]["hubungi"].get<std::string>();
+                                 for (json &p : detail["OnlineClassImage"]) {
+                                     const std::string g = p["gambar"];
+                                     if (!g.empty())
+                                         p["gambar"] = root + g;
+                                 }
+                                 detail["result"] = "success";
+                                 sendJson(res, 200, detail);
+                             });
+    router->addPattern("GET", R"(storage/onlineclassowner/(\d+))", "storage/onlineclassowner/*",
+                       [&store, &backend](const Request &req, Response &res) {
+                           const auto c = store.classDetail(std::stoll(req.matches[1]));
+                           std::ifstream file(backend.publicDir + "/storage/tentor.png", std::ios::binary);
+                           if (!c || !(*c)["OnlineClass"]["image"].get<bool>() || !file) {
+                               res.status = 404;
+                               return;
+                           }
+                           std::stringstream bytes;
+                           bytes << file.rdbuf();
+                           res.set_content(bytes.str(), "image/png");
+                       });
     router->addAuthedPattern("GET", R"(api/ujian/detailjadwal/(\d+))", "api/ujian/detailjadwal/*",
                              [&store](const Request &req, Response &res, const User &u) {
                                  const auto j = store.schedule(u.id, std::stoll(req.matches[1]));
@@ -293,6 +334,7 @@ void addRoutes(httplib::Server &server, Backend &backend)
     if (!backend.publicDir.empty()) {
         server.set_mount_point("/banner", backend.publicDir + "/banner");
         server.set_mount_point("/assets", backend.publicDir + "/assets");
+        server.set_mount_point("/kelas", backend.publicDir + "/kelas");
     }
 
     if (!backend.faultKey.empty())

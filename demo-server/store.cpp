@@ -63,12 +63,17 @@ Store::Store(const std::string &path)
          " mulai TEXT)");
     exec("CREATE TABLE IF NOT EXISTS promo (jadwal_id INTEGER, keterangan TEXT, pawtanggal TEXT, pawbulan TEXT,"
          " paktanggal TEXT, pakbulan TEXT, pawjam TEXT, pakjam TEXT)");
+    exec("CREATE TABLE IF NOT EXISTS kelas (id INTEGER PRIMARY KEY, nama TEXT, tanggal INTEGER, bulan INTEGER,"
+         " tahun INTEGER, deskripsi2 TEXT, deskripsi TEXT, thumbnail TEXT, image INTEGER, owner TEXT,"
+         " owner_detail TEXT, hubungi TEXT)");
+    exec("CREATE TABLE IF NOT EXISTS kelas_gambar (kelas_id INTEGER, gambar TEXT)");
     exec("CREATE TABLE IF NOT EXISTS pendaftaran (user_id INTEGER, jadwal_id INTEGER, status TEXT, payment_id TEXT,"
          " PRIMARY KEY (user_id, jadwal_id))");
     Statement count(m_db, "SELECT COUNT(*) FROM users", {});
     if (count.step() && count.integer(0) == 0) {
         seed();
         seedSchedules();
+        seedClasses();
     }
 }
 
@@ -419,4 +424,91 @@ nlohmann::json Store::promotions(long long userId)
                         {"pakjam", q.text(7)}, {"jadwal", {{"data", schedules.front()}}}});
     }
     return list;
+}
+
+void Store::seedClasses()
+{
+    const Month cur = thisMonth(), next = cur.plus(1);
+    const Month nextYear{cur.year + 1, 1};
+    struct Row {
+        int id;
+        const char *nama;
+        int day;
+        Month m;
+        const char *ringkas, *deskripsi, *thumbnail;
+        int image;
+        const char *owner, *detail;
+        std::vector<std::string> pictures;
+    };
+    const Row rows[] = {
+        {1, "Strategi Listening Section", 6, cur,
+         "Belajar mengenali pola percakapan pendek dan panjang.\nCocok untuk persiapan tes bulan ini.",
+         "<p>Kelas ini membahas <b>tiga tipe soal Listening</b>: percakapan pendek, percakapan panjang dan ceramah.</p>"
+         "<p>Peserta berlatih dengan audio asli dan pembahasan langsung bersama tentor.</p>",
+         "kelas/kelas-1.png", 1, "Rina Wulandari, M.Pd.", "Tentor Bahasa Inggris, 8 tahun mengajar",
+         {"kelas/kelas-1.png", "kelas/kelas-2.png", "kelas/kelas-3.png"}},
+        {2, "Tata Bahasa untuk Structure", 13, cur,
+         "Latihan subject-verb agreement,\nclause dan parallel structure.\nDengan kuis di akhir kelas.",
+         "<p>Materi Structure dan Written Expression disusun bertahap dari dasar.</p>"
+         "<custom_tag><p>Pertemuan 1: Subject-verb agreement</p><p>Pertemuan 2: Clause</p></custom_tag>",
+         "kelas/kelas-2.png", 0, "Dimas Saputra, S.S.", "Tentor Structure", {"kelas/kelas-2.png"}},
+        {3, nullptr, 20, cur, "Kelas tanya jawab terbuka tentang tes bahasa.",
+         "<p>Sesi tanya jawab santai tentang persiapan tes.</p>", "", 0, "Tim ZEVA", "Admin kelas", {}},
+        {4, "Membaca Cepat untuk Reading", 10, next, "Teknik skimming dan scanning untuk teks akademik.",
+         "<p>Belajar menemukan ide pokok dalam waktu singkat.</p>", "kelas/kelas-3.png", 1, "Rina Wulandari, M.Pd.",
+         "Tentor Bahasa Inggris", {"kelas/kelas-3.png", ""}},
+        {5, "Persiapan Tes Awal Tahun", 8, nextYear, "Kelas intensif menjelang tes awal tahun.",
+         "<p>Simulasi penuh dan pembahasan.</p>", "kelas/kelas-1.png", 0, "Dimas Saputra, S.S.", "Tentor Structure",
+         {}},
+    };
+    for (const Row &r : rows) {
+        const std::string hubungi = "kontak";
+        Statement insert(m_db, "INSERT INTO kelas VALUES (?,?,?,?,?,?,?,?,?,?,?,?)",
+                         {std::to_string(r.id), r.nama ? r.nama : "\x01", std::to_string(r.day),
+                          std::to_string(r.m.month), std::to_string(r.m.year), r.ringkas, r.deskripsi, r.thumbnail,
+                          std::to_string(r.image), r.owner, r.detail, hubungi});
+        insert.run();
+        for (const std::string &g : r.pictures) {
+            Statement picture(m_db, "INSERT INTO kelas_gambar VALUES (?, ?)", {std::to_string(r.id), g});
+            picture.run();
+        }
+    }
+}
+
+nlohmann::json Store::classes(int year, int month)
+{
+    std::lock_guard lock(m_mutex);
+    Statement q(m_db,
+                "SELECT id, nama, tanggal, bulan, tahun, deskripsi2, thumbnail FROM kelas WHERE tahun = ? AND bulan = ?"
+                " ORDER BY tanggal",
+                {std::to_string(year), std::to_string(month)});
+    nlohmann::json list = nlohmann::json::array();
+    while (q.step()) {
+        nlohmann::json c{{"id", q.integer(0)},   {"tanggal", q.integer(2)},   {"bulan", q.integer(3)},
+                         {"tahun", q.integer(4)}, {"deskripsi2", q.text(5)}, {"thumbnail", q.text(6)}};
+        if (q.text(1) != "\x01") // one class is seeded without a name
+            c["nama"] = q.text(1);
+        list.push_back(c);
+    }
+    return list;
+}
+
+std::optional<nlohmann::json> Store::classDetail(long long id)
+{
+    std::lock_guard lock(m_mutex);
+    Statement q(m_db,
+                "SELECT nama, tanggal, bulan, tahun, deskripsi, image, owner, owner_detail, hubungi FROM kelas WHERE id = ?",
+                {std::to_string(id)});
+    if (!q.step())
+        return std::nullopt;
+    nlohmann::json c{{"tanggal", q.integer(1)}, {"bulan", q.integer(2)},  {"tahun", q.integer(3)},
+                     {"deskripsi", q.text(4)},  {"image", q.integer(5) != 0}, {"owner", q.text(6)},
+                     {"owner_detail", q.text(7)}, {"hubungi", q.text(8)}};
+    if (q.text(0) != "\x01")
+        c["nama"] = q.text(0);
+    nlohmann::json pictures = nlohmann::json::array();
+    Statement p(m_db, "SELECT gambar FROM kelas_gambar WHERE kelas_id = ? ORDER BY rowid", {std::to_string(id)});
+    while (p.step())
+        pictures.push_back({{"gambar", p.text(0)}});
+    return nlohmann::json{{"OnlineClass", c}, {"OnlineClassImage", pictures}};
 }

@@ -39,6 +39,9 @@ public:
     std::optional<nlohmann::json> schedule(long long userId, long long id);
     // Promotions with their schedules, as the API returns them (a bare array).
     nlohmann::json promotions(long long userId);
+    // Online classes of a month, and one class with its pictures; paths relative to the server root.
+    nlohmann::json classes(int year, int month);
+    std::optional<nlohmann::json> classDetail(long long id);
     // Enrolment: {"result", "ujian", "title"} as the API answers it.
     nlohmann::json enrol(long long userId, long long id);
     // The payment with this identifier for this candidate, if any.
@@ -53,6 +56,7 @@ private:
     void seed();
     std::string newToken(long long userId);
     void seedSchedules();
+    void seedClasses();
     nlohmann::json scheduleRow(long long userId, const char *where, std::initializer_list<std::string> params);
 
     sqlite3 *m_db = nullptr;

@@ -36,26 +36,7 @@ PosisiBulan PosisiBulan::ganti(int bulanLama, int tahun, int index)
     return {baru, tahun};
 }
 
-JadwalState::JadwalState(QObject *parent)
-    : QObject(parent)
-{
-}
-
-QString JadwalState::kosong() const
-{
-    return QStringLiteral("Belum ada jadwal pada\nbulan ") + Fungsi::namaBulan(m_bulan) + QStringLiteral(" tahun ")
-        + QString::number(m_tahun);
-}
-
-QStringList JadwalModule::kalender()
-{
-    QStringList names;
-    for (int m = 1; m <= 12; ++m)
-        names << Fungsi::namaBulan(m);
-    return names;
-}
-
-void JadwalState::setLoading(bool loading)
+void DaftarBulanan::setLoading(bool loading)
 {
     if (loading == m_loading)
         return;
@@ -63,7 +44,7 @@ void JadwalState::setLoading(bool loading)
     emit loadingChanged();
 }
 
-void JadwalState::_getJadwal()
+void DaftarBulanan::_getJadwal()
 {
     m_tahun = Link::instance().tahun();
     m_bulan = Link::instance().bulan();
@@ -71,7 +52,7 @@ void JadwalState::_getJadwal()
     setLoading(true);
 
     const int tahun = m_tahun, bulan = m_bulan;
-    QPointer<JadwalState> self(this);
+    QPointer<DaftarBulanan> self(this);
     // Only the month still shown may fill the list: the carousel may have
     // moved on while an earlier month's answer was on its way.
     const auto masihDitampilkan = [self, tahun, bulan] {
@@ -84,25 +65,18 @@ void JadwalState::_getJadwal()
             self->setLoading(false);
     };
     ServerApi::instance().get(
-        Link::instance().apiJadwal() + QString::number(tahun) + u'/' + QString::number(bulan),
+        alamat(tahun, bulan),
         [self, masihDitampilkan](const ApiReply &reply) {
             if (!masihDitampilkan())
                 return true;
             self->setLoading(false);
-            const auto list = catatan(reply);
-            if (!list)
-                return true; // not a schedule list: the previous list stays
-            self->m_data = *list;
-            self->m_cards.clear();
-            for (const CariJadwal &j : self->m_data)
-                self->m_cards << j.kartu();
-            emit self->dataChanged();
+            self->terima(reply); // an answer without a list leaves the previous one
             return true;
         },
         options);
 }
 
-void JadwalState::gantipage(int index)
+void DaftarBulanan::gantipage(int index)
 {
     if (index < 0 || index > 11)
         return;
@@ -115,14 +89,51 @@ void JadwalState::gantipage(int index)
     _getJadwal();
 }
 
-void JadwalState::kehome()
+void DaftarBulanan::kehome()
 {
     Navigator::instance().replace(QStringLiteral("Home"));
+}
+
+JadwalState::JadwalState(QObject *parent)
+    : DaftarBulanan(parent)
+{
+}
+
+QString JadwalState::kosong() const
+{
+    return QStringLiteral("Belum ada jadwal pada\nbulan ") + Fungsi::namaBulan(bulan()) + QStringLiteral(" tahun ")
+        + QString::number(tahun());
+}
+
+QString JadwalState::alamat(int tahun, int bulan) const
+{
+    return Link::instance().apiJadwal() + QString::number(tahun) + u'/' + QString::number(bulan);
+}
+
+bool JadwalState::terima(const ApiReply &reply)
+{
+    const auto list = catatan(reply);
+    if (!list)
+        return false;
+    m_data = *list;
+    m_cards.clear();
+    for (const CariJadwal &j : m_data)
+        m_cards << j.kartu();
+    emit dataChanged();
+    return true;
 }
 
 void JadwalState::pilih(const QString &id)
 {
     bukajadwal(id);
+}
+
+QStringList JadwalModule::kalender()
+{
+    QStringList names;
+    for (int m = 1; m <= 12; ++m)
+        names << Fungsi::namaBulan(m);
+    return names;
 }
 
 JadwalModule &JadwalModule::instance()

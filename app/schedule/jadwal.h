@@ -3,6 +3,7 @@
 
 #include "appexport.h"
 #include "carijadwal.h"
+#include "shell/serverapi.h"
 
 #include <QList>
 #include <QObject>
@@ -20,26 +21,21 @@ struct APP_EXPORT PosisiBulan {
     static PosisiBulan ganti(int bulanLama, int tahun, int index);
 };
 
-class APP_EXPORT JadwalState : public QObject {
+// A list fetched month by month, paged with the month carousel: the schedule
+// calendar and the online classes. Both share Link's month and year.
+class APP_EXPORT DaftarBulanan : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(QVariantList data READ data NOTIFY dataChanged)
+    QML_ANONYMOUS
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(int tahun READ tahun NOTIFY posisiChanged)
     Q_PROPERTY(int bulan READ bulan NOTIFY posisiChanged)
-    Q_PROPERTY(QString judul READ judul NOTIFY posisiChanged)
-    Q_PROPERTY(QString kosong READ kosong NOTIFY posisiChanged)
 
 public:
-    explicit JadwalState(QObject *parent = nullptr);
+    using QObject::QObject;
 
-    QVariantList data() const { return m_cards; }
     bool loading() const { return m_loading; }
     int tahun() const { return m_tahun; }
     int bulan() const { return m_bulan; }
-    QString judul() const { return QStringLiteral("Jadwal Tes ") + QString::number(m_tahun); }
-    QString kosong() const;
-    const QList<CariJadwal> &records() const { return m_data; }
 
     // Fetches the month stored in Link.
     Q_INVOKABLE void _getJadwal();
@@ -47,20 +43,49 @@ public:
     // The carousel settled on page `index` (0 to 11).
     Q_INVOKABLE void gantipage(int index);
     Q_INVOKABLE void kehome();
+
+signals:
+    void loadingChanged();
+    void posisiChanged();
+
+protected:
+    virtual QString alamat(int tahun, int bulan) const = 0;
+    // Takes the list from an answer; false when the answer holds none.
+    virtual bool terima(const ApiReply &reply) = 0;
+
+private:
+    void setLoading(bool loading);
+    bool m_loading = true;
+    int m_tahun = 0;
+    int m_bulan = 0;
+};
+
+class APP_EXPORT JadwalState : public DaftarBulanan {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList data READ data NOTIFY dataChanged)
+    Q_PROPERTY(QString judul READ judul NOTIFY posisiChanged)
+    Q_PROPERTY(QString kosong READ kosong NOTIFY posisiChanged)
+
+public:
+    explicit JadwalState(QObject *parent = nullptr);
+
+    QVariantList data() const { return m_cards; }
+    QString judul() const { return QStringLiteral("Jadwal Tes ") + QString::number(tahun()); }
+    QString kosong() const;
+    const QList<CariJadwal> &records() const { return m_data; }
     Q_INVOKABLE void pilih(const QString &id);
 
 signals:
     void dataChanged();
-    void loadingChanged();
-    void posisiChanged();
+
+protected:
+    QString alamat(int tahun, int bulan) const override;
+    bool terima(const ApiReply &reply) override;
 
 private:
-    void setLoading(bool loading);
     QList<CariJadwal> m_data;
     QVariantList m_cards;
-    bool m_loading = true;
-    int m_tahun = 0;
-    int m_bulan = 0;
 };
 
 class APP_EXPORT JadwalModule : public QObject {

@@ -101,7 +101,7 @@ BannerModule::Tindakan BannerModule::tindakan(const QJsonObject &r)
         open(QStringLiteral("OnlineClass"));
     } else if (screen == u"online_class") {
         QVariantMap props = home;
-        props.insert(QStringLiteral("id"), id);
+        props.insert(QStringLiteral("kelasId"), id);
         open(QStringLiteral("OnlineClassDetail"), props);
     } else if (screen == u"launch") {
         t.kind = Tindakan::Browser;

@@ -1,6 +1,7 @@
 #include "home.h"
 
 #include "banner.h"
+#include "classes/onlineclass.h"
 #include "busyoverlay.h"
 #include "dialogs.h"
 #include "fungsi.h"
@@ -54,4 +55,9 @@ void HomeState::bukaLayar(const QString &screen)
 {
     setDrawerOpen(false);
     Navigator::instance().replace(screen);
+}
+
+QString HomeState::onlineclassnama() const
+{
+    return OnlineClassState::kOnlineclassnama;
 }

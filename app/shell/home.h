@@ -17,7 +17,7 @@ public:
 
     bool drawerOpen() const { return m_drawerOpen; }
     void setDrawerOpen(bool open);
-    QString onlineclassnama() const { return QStringLiteral("Live Class"); }
+    QString onlineclassnama() const;
 
     // Opening steps: no exam running, overlay hidden, push token sent.
     Q_INVOKABLE void buka();

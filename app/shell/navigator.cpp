@@ -21,6 +21,8 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("JadwalTerbayar"), QStringLiteral("schedule/JadwalTerbayar.qml")},
         {QStringLiteral("Notifikasi2"), QStringLiteral("notify/Notifikasi2.qml")},
         {QStringLiteral("Promo"), QStringLiteral("schedule/Promo.qml")},
+        {QStringLiteral("OnlineClass"), QStringLiteral("classes/OnlineClass.qml")},
+        {QStringLiteral("OnlineClassDetail"), QStringLiteral("classes/OnlineClassDetail.qml")},
     };
     return files;
 }

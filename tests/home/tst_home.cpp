@@ -58,7 +58,7 @@ private slots:
                                         << QVariantMap{{"id", "3"}, {"kembali", "Home"}};
         QTest::newRow("online_classes") << R"({"screen":"online_classes"})" << int(T::Screen) << "OnlineClass" << none;
         QTest::newRow("online_class") << R"({"screen":"online_class","id_data":2})" << int(T::Screen)
-                                      << "OnlineClassDetail" << QVariantMap{{"id", "2"}, {"kembali", "Home"}};
+                                      << "OnlineClassDetail" << QVariantMap{{"kelasId", "2"}, {"kembali", "Home"}};
         QTest::newRow("launch") << R"({"screen":"launch","url_link":"https://contoh.id/a"})" << int(T::Browser) << ""
                                 << none;
         QTest::newRow("webview") << R"({"screen":"webview","url_link":"https://contoh.id/b"})" << int(T::Screen)

@@ -38,3 +38,27 @@ PHOTO = """<svg xmlns="http://www.w3.org/2000/svg" width="360" height="480" view
 """
 with open(os.path.join(HERE, "assets/assets/images/photo_user_default.svg"), "w") as f:
     f.write(PHOTO)
+
+CLASS = """<svg xmlns="http://www.w3.org/2000/svg" width="960" height="540" viewBox="0 0 320 180">
+<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1">
+<stop offset="0" stop-color="{a}"/><stop offset="1" stop-color="{b}"/></linearGradient></defs>
+<rect width="320" height="180" fill="url(#g)"/>
+<rect x="40" y="36" width="150" height="96" rx="10" fill="#ffffff" fill-opacity="0.92"/>
+<path d="M56 62h100M56 80h118M56 98h80" stroke="{b}" stroke-width="6" stroke-linecap="round"/>
+<circle cx="240" cy="84" r="26" fill="#ffe0c2"/><path d="M204 150c4-26 18-38 36-38s32 12 36 38z" fill="#ffffff"/>
+<text x="40" y="160" font-family="DejaVu Sans, sans-serif" font-size="14" font-weight="bold" fill="#ffffff">{label}</text>
+</svg>
+"""
+for name, a, b, label in [("kelas-1", "#42a5f5", "#1565c0", "Listening"), ("kelas-2", "#26a69a", "#00695c", "Structure"),
+                          ("kelas-3", "#ab47bc", "#6a1b9a", "Reading")]:
+    with open(os.path.join(HERE, "kelas", name + ".svg"), "w") as f:
+        f.write(CLASS.format(a=a, b=b, label=label))
+
+TEACHER = """<svg xmlns="http://www.w3.org/2000/svg" width="240" height="240" viewBox="0 0 120 120">
+<rect width="120" height="120" fill="#ffcc80"/>
+<circle cx="60" cy="48" r="22" fill="#ffe0c2"/><path d="M38 42c0-16 10-24 22-24s22 8 22 24c-6-8-14-10-22-10s-16 2-22 10z" fill="#4e342e"/>
+<path d="M18 120c4-30 20-44 42-44s38 14 42 44z" fill="#1e88e5"/>
+</svg>
+"""
+with open(os.path.join(HERE, "storage", "tentor.svg"), "w") as f:
+    f.write(TEACHER)

@@ -1,0 +1,130 @@
+import QtQuick
+import QtQuick.Controls
+import App
+
+// The online classes of a month.
+Rectangle {
+    id: page
+    objectName: "OnlineClass"
+    readonly property real s: Fungsi.s
+    gradient: Gradient {
+        GradientStop { position: 0; color: Tema.biruHeader }
+        GradientStop { position: 0.45; color: Tema.biruTua }
+    }
+
+    OnlineClassState { id: state }
+    function kehome() { state.kehome() }
+    Component.onCompleted: state._getJadwal()
+
+    Hider1 {
+        id: header
+        plain: true
+        title: state.judul
+        onBack: page.kehome()
+    }
+    Kalender {
+        id: months
+        anchors.top: header.bottom
+        anchors.topMargin: 8 * page.s
+        width: parent.width
+        bulanAwal: Link.bulan
+        onGantipage: (index) => state.gantipage(index)
+    }
+    Rectangle {
+        anchors.top: months.bottom
+        anchors.topMargin: 16 * page.s
+        anchors.bottom: parent.bottom
+        width: parent.width
+        radius: 24 * page.s
+        color: Tema.latar
+
+        Row {
+            visible: state.loading
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 30 * page.s
+            BusyIndicator { width: 32 * page.s; height: width; running: state.loading }
+            Text { text: "  Memuat"; font.pixelSize: 16 * page.s; color: Tema.teks; anchors.verticalCenter: parent.verticalCenter }
+        }
+        ListView {
+            id: list
+            objectName: "kelasList"
+            visible: !state.loading
+            anchors.fill: parent
+            anchors.margins: 20 * page.s
+            clip: true
+            spacing: 12 * page.s
+            boundsBehavior: Flickable.DragOverBounds
+            onDragEnded: if (contentY < -80 * page.s) state._refresh()
+            model: state.kelas.length + 1
+            delegate: Loader {
+                required property int index
+                width: list.width
+                sourceComponent: index === 0 ? (state.kelas.length === 0 ? empty : nothing) : card
+                Component { id: nothing; Item { height: 0 } }
+                Component { id: empty; Item { height: 160 * page.s; Cs { anchors.centerIn: parent } } }
+                Component {
+                    id: card
+                    Rectangle {
+                        id: kartu
+                        objectName: "kelasCard"
+                        readonly property var kelas: state.kelas[index - 1]
+                        height: 150 * page.s
+                        radius: 16 * page.s
+                        color: "white"
+                        border.color: "#e3edf7"
+                        Column {
+                            x: 18 * page.s
+                            y: 14 * page.s
+                            width: parent.width - 36 * page.s - (thumb.visible ? thumb.width + 16 * page.s : 0)
+                            spacing: 6 * page.s
+                            Text {
+                                objectName: "kelasNama"
+                                width: parent.width
+                                text: kartu.kelas.nama
+                                elide: Text.ElideRight
+                                font.pixelSize: 18 * page.s
+                                font.bold: true
+                                color: Tema.teks
+                                MouseArea { anchors.fill: parent; onClicked: state.detail(index - 1) }
+                            }
+                            Text { text: kartu.kelas.tanggal; font.pixelSize: 14 * page.s; color: Tema.abu }
+                            Text {
+                                objectName: "kelasDeskripsi"
+                                width: parent.width
+                                height: 38 * page.s
+                                text: kartu.kelas.deskripsi
+                                wrapMode: Text.Wrap
+                                elide: Text.ElideRight
+                                font.pixelSize: 14 * page.s
+                                color: Tema.teks
+                            }
+                            Text {
+                                objectName: "selengkapnya"
+                                text: "Selengkapnya"
+                                font.pixelSize: 14 * page.s
+                                font.bold: true
+                                color: Tema.biru
+                                MouseArea { anchors.fill: parent; onClicked: state.detail(index - 1) }
+                            }
+                        }
+                        Image {
+                            id: thumb
+                            objectName: "kelasThumbnail"
+                            visible: kartu.kelas.thumbnail !== ""
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            anchors.rightMargin: 14 * page.s
+                            width: 122 * page.s
+                            height: width
+                            source: kartu.kelas.thumbnail
+                            fillMode: Image.PreserveAspectCrop
+                            asynchronous: true
+                            clip: true
+                            MouseArea { anchors.fill: parent; onClicked: state.detail(index - 1) }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,125 @@
+import QtQuick
+import QtQuick.Controls
+import App
+
+// One online class: pictures, description, teacher, and contact to the admin.
+Rectangle {
+    id: page
+    objectName: "OnlineClassDetail"
+    property string kelasId
+    property string kembali
+    readonly property real s: Fungsi.s
+    color: Tema.latar
+
+    OnlineClassDetailState { id: state; kelasId: page.kelasId; kembali: page.kembali }
+    function kehome() { state.kehome() }
+    Component.onCompleted: state.getter()
+
+    Flickable {
+        visible: state.loaded
+        anchors.top: parent.top
+        anchors.bottom: bar.top
+        width: parent.width
+        contentHeight: content.height + 30 * page.s
+        clip: true
+
+        Column {
+            id: content
+            x: 24 * page.s
+            width: parent.width - 48 * page.s
+            spacing: 14 * page.s
+
+            Hider2 { title: " "; onBack: page.kehome() }
+            Text { objectName: "kelasNama"; text: state.nama; font.pixelSize: 22 * page.s; font.bold: true; color: Tema.teks; width: parent.width; wrapMode: Text.Wrap }
+            Row {
+                spacing: 6 * page.s
+                Image { width: 18 * page.s; height: width; source: "qrc:/App/assets/img/kalender.png"; sourceSize.width: 256; mipmap: true }
+                Text { text: state.tanggal; font.pixelSize: 15 * page.s; color: Tema.teks }
+            }
+
+            // Pictures: a turning carousel for several, a still picture for one.
+            Item {
+                objectName: "kelasGambar"
+                visible: state.gambar.length > 0
+                width: parent.width
+                height: visible ? Math.min(parent.width * 0.45, 360 * page.s) : 0
+                ListView {
+                    id: pictures
+                    anchors.fill: parent
+                    orientation: ListView.Horizontal
+                    snapMode: ListView.SnapOneItem
+                    highlightRangeMode: ListView.StrictlyEnforceRange
+                    highlightMoveDuration: 800
+                    interactive: count > 1
+                    clip: true
+                    model: state.gambar
+                    delegate: Rectangle {
+                        required property string modelData
+                        width: pictures.width
+                        height: pictures.height
+                        radius: 14 * page.s
+                        color: "#e0e0e0"
+                        clip: true
+                        Image {
+                            anchors.fill: parent
+                            visible: parent.modelData !== ""
+                            source: parent.modelData
+                            fillMode: Image.PreserveAspectCrop
+                            asynchronous: true
+                        }
+                        RoundMask { anchors.fill: parent; anchors.margins: -1; color: Tema.latar; radius: 14 * page.s }
+                    }
+                }
+                Timer {
+                    interval: 4000
+                    repeat: true
+                    running: pictures.count > 1 && page.visible
+                    onTriggered: pictures.currentIndex = (pictures.currentIndex + 1) % pictures.count
+                }
+            }
+
+            Text { text: "About Test"; font.pixelSize: 19 * page.s; font.bold: true; color: Tema.teks }
+            WVZEVA2 { width: parent.width; html: state.deskripsi }
+            Text { text: "About Tentor"; font.pixelSize: 19 * page.s; font.bold: true; color: Tema.teks }
+            Row {
+                spacing: 14 * page.s
+                Rectangle {
+                    width: 60 * page.s
+                    height: width
+                    radius: width / 2
+                    color: "#bdbdbd"
+                    Image {
+                        objectName: "fotoTentor"
+                        anchors.fill: parent
+                        visible: state.adaFoto
+                        source: state.adaFoto ? state.fotoTentor : ""
+                        fillMode: Image.PreserveAspectCrop
+                        asynchronous: true
+                    }
+                    RoundMask { anchors.fill: parent; anchors.margins: -1; visible: state.adaFoto; color: Tema.latar; radius: width / 2 }
+                    Nopp { anchors.centerIn: parent; visible: !state.adaFoto; size: 60 }
+                }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    Text { objectName: "owner"; text: state.owner; font.pixelSize: 17 * page.s; font.bold: true; color: Tema.teks }
+                    Text { text: state.ownerDetail; font.pixelSize: 14 * page.s; color: Tema.abu }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: bar
+        objectName: "hubungiAdmin"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 56 * page.s
+        color: Tema.biru
+        Row {
+            anchors.centerIn: parent
+            Text { text: "\uF5A3"; font.family: Tema.ikon; font.pixelSize: 24 * page.s; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: " Hubungi Admin"; font.pixelSize: 18 * page.s; font.bold: true; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+        }
+        MouseArea { anchors.fill: parent; onClicked: state.hubungiAdmin() }
+    }
+}

@@ -1,0 +1,156 @@
+#include "onlineclass.h"
+
+#include "schedule/carijadwal.h"
+#include "shell/dialogs.h"
+#include "shell/fungsi.h"
+#include "shell/link.h"
+#include "shell/navigator.h"
+#include "shell/serverapi.h"
+
+#include <QPointer>
+
+namespace {
+QString tanggalKelas(const QJsonObject &o)
+{
+    return CariJadwal::teks(o.value(QStringLiteral("tanggal"))) + u' '
+        + Fungsi::namaBulan(o.value(QStringLiteral("bulan")).toVariant()) + u' '
+        + CariJadwal::teks(o.value(QStringLiteral("tahun")));
+}
+} // namespace
+
+OnlineClassState::OnlineClassState(QObject *parent)
+    : DaftarBulanan(parent)
+{
+}
+
+QString OnlineClassState::alamat(int tahun, int bulan) const
+{
+    return Link::instance().alamat(QStringLiteral("api/onlineclass/jadwal/")) + QString::number(tahun) + u'/'
+        + QString::number(bulan);
+}
+
+QVariantMap OnlineClassState::kartu(const QJsonObject &summary)
+{
+    const QJsonValue nama = summary.value(QStringLiteral("nama"));
+    QString deskripsi = CariJadwal::teks(summary.value(QStringLiteral("deskripsi2")));
+    deskripsi.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
+    return {{QStringLiteral("nama"), nama.isString() ? nama.toString() : QStringLiteral("-")},
+            {QStringLiteral("tanggal"), tanggalKelas(summary)},
+            {QStringLiteral("deskripsi"), deskripsi},
+            // A missing thumbnail is treated like an empty one: no picture.
+            {QStringLiteral("thumbnail"), CariJadwal::teks(summary.value(QStringLiteral("thumbnail")))}};
+}
+
+bool OnlineClassState::terima(const ApiReply &reply)
+{
+    const QJsonValue list = reply.object().value(QStringLiteral("OnlineClass"));
+    if (!list.isArray())
+        return false;
+    m_list.clear();
+    m_cards.clear();
+    for (const QJsonValue &v : list.toArray()) {
+        m_list << v.toObject();
+        m_cards << kartu(v.toObject());
+    }
+    emit kelasChanged();
+    return true;
+}
+
+void OnlineClassState::detail(int index)
+{
+    if (index < 0 || index >= m_list.size())
+        return;
+    Navigator::instance().replace(
+        QStringLiteral("OnlineClassDetail"),
+        {{QStringLiteral("kelasId"), CariJadwal::teks(m_list.at(index).value(QStringLiteral("id")))},
+         {QStringLiteral("kembali"), QStringLiteral("OnlineClass")}});
+}
+
+QString OnlineClassDetailState::teks(const char *key) const
+{
+    return CariJadwal::teks(m_kelas.value(QLatin1String(key)));
+}
+
+QString OnlineClassDetailState::nama() const
+{
+    return teks("nama");
+}
+
+QString OnlineClassDetailState::tanggal() const
+{
+    return u' ' + tanggalKelas(m_kelas);
+}
+
+QStringList OnlineClassDetailState::gambar() const
+{
+    QStringList list;
+    for (const QJsonValue &v : m_gambar)
+        list << CariJadwal::teks(v.toObject().value(QStringLiteral("gambar")));
+    return list;
+}
+
+QString OnlineClassDetailState::deskripsi() const
+{
+    return teks("deskripsi");
+}
+
+bool OnlineClassDetailState::adaFoto() const
+{
+    return m_kelas.value(QStringLiteral("image")).toBool();
+}
+
+QString OnlineClassDetailState::fotoTentor() const
+{
+    return Link::instance().alamat(QStringLiteral("/storage/onlineclassowner/") + m_id);
+}
+
+QString OnlineClassDetailState::owner() const
+{
+    return teks("owner");
+}
+
+QString OnlineClassDetailState::ownerDetail() const
+{
+    return teks("owner_detail");
+}
+
+void OnlineClassDetailState::getter()
+{
+    QPointer<OnlineClassDetailState> self(this);
+    ApiOptions options;
+    options.readAfter401 = true;
+    // An unreadable answer leaves the screen empty without a dialog.
+    options.failureDialog = false;
+    ServerApi::instance().get(
+        Link::instance().alamat(QStringLiteral("api/onlineclass/detail/")) + m_id,
+        [self](const ApiReply &reply) {
+            const QJsonObject body = reply.object();
+            const QString result = body.value(QStringLiteral("result")).toString();
+            if (result == u"success") {
+                if (self) {
+                    self->m_kelas = body.value(QStringLiteral("OnlineClass")).toObject();
+                    self->m_gambar = body.value(QStringLiteral("OnlineClassImage")).toArray();
+                    self->m_loaded = true;
+                    emit self->changed();
+                }
+            } else if (result == u"error") {
+                const QJsonValue title = body.value(QStringLiteral("title"));
+                Dialogs::instance().noResult(title.isString() ? title.toString() : QString());
+            } else {
+                Dialogs::instance().noResult(QStringLiteral("Gagal memuat data"));
+            }
+            return true;
+        },
+        options);
+}
+
+void OnlineClassDetailState::hubungiAdmin()
+{
+    if (m_loaded)
+        Fungsi::bukaAlamat(teks("hubungi"));
+}
+
+void OnlineClassDetailState::kehome()
+{
+    Navigator::instance().replace(m_kembali.isEmpty() ? QStringLiteral("Home") : m_kembali);
+}

@@ -1,0 +1,144 @@
+// Online classes against the stand-in: list by month, detail, shared calendar position.
+
+#include "demoserver.h"
+#include "fakeservices.h"
+#include "classes/onlineclass.h"
+#include "schedule/jadwal.h"
+#include "shell/dialogs.h"
+#include "shell/link.h"
+#include "shell/navigator.h"
+#include "shell/serverapi.h"
+
+#include <QDate>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestClasses : public QObject {
+    Q_OBJECT
+    DemoServer *m_server = nullptr;
+
+    void signIn()
+    {
+        Link::instance().setBaseUrl(m_server->baseUrl());
+        ServerApi::instance().setExtraAuthorities(DemoServer::caPem());
+        Link::instance().setToken(m_server->login());
+        Link::instance().setIsLogin(true);
+        const QDate today = QDate::currentDate();
+        Link::instance().setBulan(today.month());
+        Link::instance().setTahun(today.year());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_server = new DemoServer;
+        QVERIFY(m_server->isRunning());
+    }
+    void cleanupTestCase() { delete m_server; }
+    void init() { QVERIFY(m_server->clearFaults()); }
+
+    void listCards()
+    {
+        TestPlatform p;
+        signIn();
+        OnlineClassState state;
+        state._getJadwal();
+        QTRY_COMPARE(state.loading(), false);
+        QCOMPARE(state.count(), 3);
+        QCOMPARE(state.judul(), QStringLiteral("Live Class %1").arg(QDate::currentDate().year()));
+        const QVariantMap first = state.kelas().at(0).toMap();
+        QVERIFY(!first.value("deskripsi").toString().contains('\n')); // one flowing paragraph
+        QVERIFY(first.value("thumbnail").toString().endsWith("/kelas/kelas-1.png"));
+        const QVariantMap nameless = state.kelas().at(2).toMap();
+        QCOMPARE(nameless.value("nama").toString(), QStringLiteral("-"));
+        QCOMPARE(nameless.value("thumbnail").toString(), QString());
+
+        QSignalSpy moves(&Navigator::instance(), &Navigator::replaceRequested);
+        state.detail(1);
+        QCOMPARE(Navigator::instance().current(), QStringLiteral("OnlineClassDetail"));
+        QCOMPARE(moves.constLast().at(2).toMap().value("kelasId").toString(), QStringLiteral("2"));
+        QCOMPARE(moves.constLast().at(2).toMap().value("kembali").toString(), QStringLiteral("OnlineClass"));
+    }
+
+    void pagingMovesTheCalendarToo()
+    {
+        TestPlatform p;
+        signIn();
+        Link::instance().setBulan(12);
+        Link::instance().setTahun(2026);
+        OnlineClassState classes;
+        classes._getJadwal();
+        classes.gantipage(0); // December -> January
+        QCOMPARE(classes.judul(), QStringLiteral("Live Class 2027"));
+        QTRY_COMPARE(classes.loading(), false);
+        JadwalState calendar;
+        calendar._getJadwal();
+        QCOMPARE(calendar.bulan(), 1);
+        QCOMPARE(calendar.tahun(), 2027);
+    }
+
+    void detail_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("pictures");
+        QTest::addColumn<bool>("teacherPhoto");
+        QTest::newRow("several pictures") << "1" << 3 << true;
+        QTest::newRow("one picture") << "2" << 1 << false;
+        QTest::newRow("no picture") << "3" << 0 << false;
+    }
+    void detail()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, pictures);
+        QFETCH(bool, teacherPhoto);
+        TestPlatform p;
+        signIn();
+        OnlineClassDetailState state;
+        state.setProperty("kelasId", id);
+        state.hubungiAdmin(); // not loaded yet: nothing
+        QVERIFY(p.urls.opened.isEmpty());
+        state.getter();
+        QTRY_VERIFY(state.loaded());
+        QCOMPARE(state.gambar().size(), pictures);
+        QCOMPARE(state.adaFoto(), teacherPhoto);
+        QCOMPARE(state.fotoTentor(), m_server->baseUrl() + "/storage/onlineclassowner/" + id);
+        QVERIFY(state.tanggal().startsWith(' '));
+        state.hubungiAdmin();
+        QCOMPARE(p.urls.opened.size(), 1);
+        QCOMPARE(p.urls.opened.at(0).toString(), m_server->baseUrl() + "kontak");
+    }
+
+    void detailRefusedOrUnreadable_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("dialog"); // "" : none
+        QTest::newRow("error") << "99" << "" << "Kelas tidak ditemukan";
+        QTest::newRow("other result") << "1" << R"({"result":"kosong"})" << "Gagal memuat data";
+        QTest::newRow("not JSON") << "1" << "<html>" << "";
+    }
+    void detailRefusedOrUnreadable()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, answer);
+        QFETCH(QString, dialog);
+        TestPlatform p;
+        signIn();
+        if (!answer.isEmpty())
+            QVERIFY(m_server->setFault("api/onlineclass/detail/*", "body", {{"body", answer}}));
+        OnlineClassDetailState state;
+        state.setProperty("kelasId", id);
+        state.getter();
+        if (dialog.isEmpty()) {
+            QTest::qWait(800);
+            QVERIFY(Dialogs::instance().open().isEmpty());
+        } else {
+            QTRY_VERIFY(!Dialogs::instance().open().isEmpty());
+            QCOMPARE(Dialogs::instance().open().constLast().toMap().value("content").toString(), dialog);
+        }
+        QVERIFY(!state.loaded());
+    }
+};
+
+QTEST_MAIN(TestClasses)
+#include "tst_classes.moc"
