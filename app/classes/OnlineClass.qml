@@ -12,14 +12,14 @@ Rectangle {
         GradientStop { position: 0.45; color: Tema.biruTua }
     }
 
-    OnlineClassState { id: state }
-    function kehome() { state.kehome() }
-    Component.onCompleted: state._getJadwal()
+    OnlineClassState { id: logika }
+    function kehome() { logika.kehome() }
+    Component.onCompleted: logika._getJadwal()
 
     Hider1 {
         id: header
         plain: true
-        title: state.judul
+        title: logika.judul
         onBack: page.kehome()
     }
     Kalender {
@@ -28,7 +28,7 @@ Rectangle {
         anchors.topMargin: 8 * page.s
         width: parent.width
         bulanAwal: Link.bulan
-        onGantipage: (index) => state.gantipage(index)
+        onGantipage: (index) => logika.gantipage(index)
     }
     Rectangle {
         anchors.top: months.bottom
@@ -39,27 +39,27 @@ Rectangle {
         color: Tema.latar
 
         Row {
-            visible: state.loading
+            visible: logika.loading
             anchors.horizontalCenter: parent.horizontalCenter
             y: 30 * page.s
-            BusyIndicator { width: 32 * page.s; height: width; running: state.loading }
+            BusyIndicator { width: 32 * page.s; height: width; running: logika.loading }
             Text { text: "  Memuat"; font.pixelSize: 16 * page.s; color: Tema.teks; anchors.verticalCenter: parent.verticalCenter }
         }
         ListView {
             id: list
             objectName: "kelasList"
-            visible: !state.loading
+            visible: !logika.loading
             anchors.fill: parent
             anchors.margins: 20 * page.s
             clip: true
             spacing: 12 * page.s
             boundsBehavior: Flickable.DragOverBounds
-            onDragEnded: if (contentY < -80 * page.s) state._refresh()
-            model: state.kelas.length + 1
+            onDragEnded: if (contentY < -80 * page.s) logika._refresh()
+            model: logika.kelas.length + 1
             delegate: Loader {
                 required property int index
                 width: list.width
-                sourceComponent: index === 0 ? (state.kelas.length === 0 ? empty : nothing) : card
+                sourceComponent: index === 0 ? (logika.kelas.length === 0 ? empty : nothing) : card
                 Component { id: nothing; Item { height: 0 } }
                 Component { id: empty; Item { height: 160 * page.s; Cs { anchors.centerIn: parent } } }
                 Component {
@@ -67,7 +67,7 @@ Rectangle {
                     Rectangle {
                         id: kartu
                         objectName: "kelasCard"
-                        readonly property var kelas: state.kelas[index - 1]
+                        readonly property var kelas: logika.kelas[index - 1]
                         height: 150 * page.s
                         radius: 16 * page.s
                         color: "white"
@@ -85,7 +85,7 @@ Rectangle {
                                 font.pixelSize: 18 * page.s
                                 font.bold: true
                                 color: Tema.teks
-                                MouseArea { anchors.fill: parent; onClicked: state.detail(index - 1) }
+                                MouseArea { anchors.fill: parent; onClicked: logika.detail(index - 1) }
                             }
                             Text { text: kartu.kelas.tanggal; font.pixelSize: 14 * page.s; color: Tema.abu }
                             Text {
@@ -104,7 +104,7 @@ Rectangle {
                                 font.pixelSize: 14 * page.s
                                 font.bold: true
                                 color: Tema.biru
-                                MouseArea { anchors.fill: parent; onClicked: state.detail(index - 1) }
+                                MouseArea { anchors.fill: parent; onClicked: logika.detail(index - 1) }
                             }
                         }
                         Image {
@@ -120,7 +120,7 @@ Rectangle {
                             fillMode: Image.PreserveAspectCrop
                             asynchronous: true
                             clip: true
-                            MouseArea { anchors.fill: parent; onClicked: state.detail(index - 1) }
+                            MouseArea { anchors.fill: parent; onClicked: logika.detail(index - 1) }
                         }
                     }
                 }

@@ -11,12 +11,12 @@ Rectangle {
     readonly property real s: Fungsi.s
     color: Tema.latar
 
-    OnlineClassDetailState { id: state; kelasId: page.kelasId; kembali: page.kembali }
-    function kehome() { state.kehome() }
-    Component.onCompleted: state.getter()
+    OnlineClassDetailState { id: logika; kelasId: page.kelasId; kembali: page.kembali }
+    function kehome() { logika.kehome() }
+    Component.onCompleted: logika.getter()
 
     Flickable {
-        visible: state.loaded
+        visible: logika.loaded
         anchors.top: parent.top
         anchors.bottom: bar.top
         width: parent.width
@@ -30,17 +30,17 @@ Rectangle {
             spacing: 14 * page.s
 
             Hider2 { title: " "; onBack: page.kehome() }
-            Text { objectName: "kelasNama"; text: state.nama; font.pixelSize: 22 * page.s; font.bold: true; color: Tema.teks; width: parent.width; wrapMode: Text.Wrap }
+            Text { objectName: "kelasNama"; text: logika.nama; font.pixelSize: 22 * page.s; font.bold: true; color: Tema.teks; width: parent.width; wrapMode: Text.Wrap }
             Row {
                 spacing: 6 * page.s
                 Image { width: 18 * page.s; height: width; source: "qrc:/App/assets/img/kalender.png"; sourceSize.width: 256; mipmap: true }
-                Text { text: state.tanggal; font.pixelSize: 15 * page.s; color: Tema.teks }
+                Text { text: logika.tanggal; font.pixelSize: 15 * page.s; color: Tema.teks }
             }
 
             // Pictures: a turning carousel for several, a still picture for one.
             Item {
                 objectName: "kelasGambar"
-                visible: state.gambar.length > 0
+                visible: logika.gambar.length > 0
                 width: parent.width
                 height: visible ? Math.min(parent.width * 0.45, 360 * page.s) : 0
                 ListView {
@@ -52,7 +52,7 @@ Rectangle {
                     highlightMoveDuration: 800
                     interactive: count > 1
                     clip: true
-                    model: state.gambar
+                    model: logika.gambar
                     delegate: Rectangle {
                         required property string modelData
                         width: pictures.width
@@ -79,7 +79,7 @@ Rectangle {
             }
 
             Text { text: "About Test"; font.pixelSize: 19 * page.s; font.bold: true; color: Tema.teks }
-            WVZEVA2 { width: parent.width; html: state.deskripsi }
+            WVZEVA2 { width: parent.width; html: logika.deskripsi }
             Text { text: "About Tentor"; font.pixelSize: 19 * page.s; font.bold: true; color: Tema.teks }
             Row {
                 spacing: 14 * page.s
@@ -91,18 +91,18 @@ Rectangle {
                     Image {
                         objectName: "fotoTentor"
                         anchors.fill: parent
-                        visible: state.adaFoto
-                        source: state.adaFoto ? state.fotoTentor : ""
+                        visible: logika.adaFoto
+                        source: logika.adaFoto ? logika.fotoTentor : ""
                         fillMode: Image.PreserveAspectCrop
                         asynchronous: true
                     }
-                    RoundMask { anchors.fill: parent; anchors.margins: -1; visible: state.adaFoto; color: Tema.latar; radius: width / 2 }
-                    Nopp { anchors.centerIn: parent; visible: !state.adaFoto; size: 60 }
+                    RoundMask { anchors.fill: parent; anchors.margins: -1; visible: logika.adaFoto; color: Tema.latar; radius: width / 2 }
+                    Nopp { anchors.centerIn: parent; visible: !logika.adaFoto; size: 60 }
                 }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
-                    Text { objectName: "owner"; text: state.owner; font.pixelSize: 17 * page.s; font.bold: true; color: Tema.teks }
-                    Text { text: state.ownerDetail; font.pixelSize: 14 * page.s; color: Tema.abu }
+                    Text { objectName: "owner"; text: logika.owner; font.pixelSize: 17 * page.s; font.bold: true; color: Tema.teks }
+                    Text { text: logika.ownerDetail; font.pixelSize: 14 * page.s; color: Tema.abu }
                 }
             }
         }
@@ -120,6 +120,6 @@ Rectangle {
             Text { text: "\uF5A3"; font.family: Tema.ikon; font.pixelSize: 24 * page.s; color: "white"; anchors.verticalCenter: parent.verticalCenter }
             Text { text: " Hubungi Admin"; font.pixelSize: 18 * page.s; font.bold: true; color: "white"; anchors.verticalCenter: parent.verticalCenter }
         }
-        MouseArea { anchors.fill: parent; onClicked: state.hubungiAdmin() }
+        MouseArea { anchors.fill: parent; onClicked: logika.hubungiAdmin() }
     }
 }

@@ -8,10 +8,10 @@ Text {
     objectName: "AkunProfil1"
     property bool gaya: false
     readonly property real s: Fungsi.s
-    readonly property string nama: state.nama === "" ? "-" : state.nama
+    readonly property string nama: logika.nama === "" ? "-" : logika.nama
 
-    AkunProfil1State { id: state }
-    Component.onCompleted: state.createakunProfilGet()
+    AkunProfil1State { id: logika }
+    Component.onCompleted: logika.createakunProfilGet()
 
     textFormat: gaya ? Text.PlainText : Text.StyledText
     wrapMode: Text.Wrap
@@ -22,5 +22,5 @@ Text {
 
     function lindungi(t) { return t.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;") }
 
-    MouseArea { anchors.fill: parent; onClicked: state.createakunProfilGet() }
+    MouseArea { anchors.fill: parent; onClicked: logika.createakunProfilGet() }
 }

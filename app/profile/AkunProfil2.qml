@@ -12,13 +12,13 @@ Rectangle {
     implicitHeight: 120
     color: "black"
 
-    AkunProfil2State { id: state }
-    Component.onCompleted: state.mulai()
+    AkunProfil2State { id: logika }
+    Component.onCompleted: logika.mulai()
 
     Image {
         objectName: "photo"
         anchors.fill: parent
-        source: state.photo
+        source: logika.photo
         fillMode: Image.Stretch
         asynchronous: true
         smooth: true
@@ -32,7 +32,7 @@ Rectangle {
     }
     MouseArea {
         anchors.fill: parent
-        onClicked: state.buka()
-        onPressAndHold: state.createakunProfilGet()
+        onClicked: logika.buka()
+        onPressAndHold: logika.createakunProfilGet()
     }
 }

@@ -12,14 +12,14 @@ Rectangle {
         GradientStop { position: 0.45; color: Tema.biruTua }
     }
 
-    JadwalState { id: state }
-    function kehome() { state.kehome() }
-    Component.onCompleted: state._getJadwal()
+    JadwalState { id: logika }
+    function kehome() { logika.kehome() }
+    Component.onCompleted: logika._getJadwal()
 
     Hider1 {
         id: header
         plain: true
-        title: state.judul
+        title: logika.judul
         onBack: page.kehome()
     }
 
@@ -29,7 +29,7 @@ Rectangle {
         anchors.topMargin: 8 * page.s
         width: parent.width
         bulanAwal: Link.bulan
-        onGantipage: (index) => state.gantipage(index)
+        onGantipage: (index) => logika.gantipage(index)
     }
 
     Rectangle {
@@ -43,41 +43,41 @@ Rectangle {
 
         Row {
             objectName: "jadwalLoading"
-            visible: state.loading
+            visible: logika.loading
             anchors.horizontalCenter: parent.horizontalCenter
             y: 30 * page.s
-            BusyIndicator { width: 32 * page.s; height: width; running: state.loading }
+            BusyIndicator { width: 32 * page.s; height: width; running: logika.loading }
             Text { text: "  Memuat"; font.pixelSize: 16 * page.s; color: Tema.teks; anchors.verticalCenter: parent.verticalCenter }
         }
 
         ListView {
             id: list
             objectName: "jadwalList"
-            visible: !state.loading
+            visible: !logika.loading
             anchors.fill: parent
             anchors.margins: 20 * page.s
             clip: true
             spacing: 12 * page.s
             boundsBehavior: Flickable.DragOverBounds
-            model: state.data.length + 1
-            onDragEnded: if (contentY < -80 * page.s) state._refresh()
+            model: logika.data.length + 1
+            onDragEnded: if (contentY < -80 * page.s) logika._refresh()
             delegate: Loader {
                 required property int index
                 width: list.width
-                sourceComponent: index === 0 ? (state.data.length === 0 ? empty : nothing) : card
+                sourceComponent: index === 0 ? (logika.data.length === 0 ? empty : nothing) : card
                 Component { id: nothing; Item { height: 0 } }
                 Component {
                     id: empty
                     Item {
                         height: 160 * page.s
-                        Cs { objectName: "jadwalKosong"; anchors.centerIn: parent; judul: state.kosong }
+                        Cs { objectName: "jadwalKosong"; anchors.centerIn: parent; judul: logika.kosong }
                     }
                 }
                 Component {
                     id: card
                     JadwalCard {
-                        jadwal: state.data[index - 1]
-                        onPilih: (id) => state.pilih(id)
+                        jadwal: logika.data[index - 1]
+                        onPilih: (id) => logika.pilih(id)
                     }
                 }
             }

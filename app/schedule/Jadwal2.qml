@@ -10,12 +10,12 @@ Rectangle {
     readonly property real s: Fungsi.s
     color: Tema.latar
 
-    Jadwal2State { id: state; ujian: page.ujian }
+    Jadwal2State { id: logika; ujian: page.ujian }
     function kehome() {
-        if (state.sheetShown)
-            state.sheetShown = false
+        if (logika.sheetShown)
+            logika.sheetShown = false
         else
-            state.kehome()
+            logika.kehome()
     }
 
     Rectangle {
@@ -30,8 +30,8 @@ Rectangle {
     Hider1 {
         id: header
         plain: true
-        title: state.judul
-        onBack: state.kehome()
+        title: logika.judul
+        onBack: logika.kehome()
     }
 
     Flickable {
@@ -62,14 +62,14 @@ Rectangle {
                     Item {
                         width: parent.width
                         height: 22 * page.s
-                        Text { objectName: "barisMulai"; text: state.barisMulai; font.pixelSize: 16 * page.s; color: Tema.teks }
-                        Text { objectName: "jumlahSoal"; anchors.right: parent.right; text: state.jumlahSoal; font.pixelSize: 16 * page.s; color: Tema.teks }
+                        Text { objectName: "barisMulai"; text: logika.barisMulai; font.pixelSize: 16 * page.s; color: Tema.teks }
+                        Text { objectName: "jumlahSoal"; anchors.right: parent.right; text: logika.jumlahSoal; font.pixelSize: 16 * page.s; color: Tema.teks }
                     }
                     Item {
                         width: parent.width
                         height: 22 * page.s
-                        Text { objectName: "barisSelesai"; text: state.barisSelesai; font.pixelSize: 16 * page.s; color: Tema.teks }
-                        Text { objectName: "waktuTes"; anchors.right: parent.right; text: state.waktuTes; font.pixelSize: 16 * page.s; color: Tema.teks }
+                        Text { objectName: "barisSelesai"; text: logika.barisSelesai; font.pixelSize: 16 * page.s; color: Tema.teks }
+                        Text { objectName: "waktuTes"; anchors.right: parent.right; text: logika.waktuTes; font.pixelSize: 16 * page.s; color: Tema.teks }
                     }
                     Rectangle { width: parent.width; height: 1; color: "#e0e0e0" }
                     Text { text: "Kuota Tersedia"; font.pixelSize: 15 * page.s; color: Tema.abu }
@@ -79,15 +79,15 @@ Rectangle {
                         radius: height / 2
                         color: "#e3edf7"
                         Rectangle {
-                            width: parent.width * state.isi
+                            width: parent.width * logika.isi
                             height: parent.height
                             radius: parent.radius
-                            color: state.isi >= 1 ? Tema.aksen : Tema.biru
+                            color: logika.isi >= 1 ? Tema.aksen : Tema.biru
                         }
                         Text {
                             objectName: "kuota"
                             anchors.centerIn: parent
-                            text: state.kuota
+                            text: logika.kuota
                             font.pixelSize: 13 * page.s
                             font.bold: true
                             color: Tema.teks
@@ -124,7 +124,7 @@ Rectangle {
             x: 24 * page.s
             anchors.verticalCenter: parent.verticalCenter
             Text { text: "Biaya Pendaftaran"; font.pixelSize: 14 * page.s; color: Tema.abu }
-            Text { objectName: "biaya"; text: state.biaya; font.pixelSize: 22 * page.s; font.bold: true; color: Tema.biruTua }
+            Text { objectName: "biaya"; text: logika.biaya; font.pixelSize: 22 * page.s; font.bold: true; color: Tema.biruTua }
         }
         TombolPenuh {
             objectName: "tombol"
@@ -132,8 +132,8 @@ Rectangle {
             anchors.rightMargin: 24 * page.s
             anchors.verticalCenter: parent.verticalCenter
             width: 220 * page.s
-            text: state.tombol
-            onClicked: state.tekan()
+            text: logika.tombol
+            onClicked: logika.tekan()
         }
     }
 
@@ -141,17 +141,17 @@ Rectangle {
     Rectangle {
         anchors.fill: parent
         color: "black"
-        opacity: state.sheetShown ? 0.5 : 0
+        opacity: logika.sheetShown ? 0.5 : 0
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: 300 } }
-        MouseArea { anchors.fill: parent; onClicked: state.sheetShown = false }
+        MouseArea { anchors.fill: parent; onClicked: logika.sheetShown = false }
     }
     Rectangle {
         id: sheet
         objectName: "cameraSheet"
         width: parent.width
         height: sheetContent.height + 48 * page.s
-        y: state.sheetShown ? parent.height - height : parent.height
+        y: logika.sheetShown ? parent.height - height : parent.height
         radius: 24 * page.s
         color: "white"
         Behavior on y { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
@@ -182,7 +182,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 200 * page.s
                 text: "Buka"
-                onClicked: state.buka()
+                onClicked: logika.buka()
             }
         }
     }
@@ -190,7 +190,7 @@ Rectangle {
     // Short messages at the bottom of the screen.
     Rectangle {
         objectName: "snackBar"
-        visible: state.pesan !== ""
+        visible: logika.pesan !== ""
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16 * page.s
         anchors.horizontalCenter: parent.horizontalCenter
@@ -198,6 +198,6 @@ Rectangle {
         height: 48 * page.s
         radius: 10 * page.s
         color: "#323232"
-        Text { id: snack; anchors.centerIn: parent; text: state.pesan; color: "white"; font.pixelSize: 15 * page.s }
+        Text { id: snack; anchors.centerIn: parent; text: logika.pesan; color: "white"; font.pixelSize: 15 * page.s }
     }
 }

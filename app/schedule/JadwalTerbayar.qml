@@ -9,8 +9,8 @@ Rectangle {
     readonly property real s: Fungsi.s
     color: Tema.biru
 
-    JadwalTerbayarState { id: state; ujianId: page.ujianId }
-    function kehome() { state.kehome() }
+    JadwalTerbayarState { id: logika; ujianId: page.ujianId }
+    function kehome() { logika.kehome() }
 
     Rectangle {
         anchors.centerIn: parent
@@ -39,8 +39,8 @@ Rectangle {
                 sourceSize.width: 512
                 mipmap: true
             }
-            TombolPenuh { objectName: "bukaTes"; width: parent.width; text: "Buka Tes"; warna: "#43a047"; onClicked: state.bukaTes() }
-            TombolPenuh { width: parent.width; text: "Kembali ke Beranda"; onClicked: state.kehome() }
+            TombolPenuh { objectName: "bukaTes"; width: parent.width; text: "Buka Tes"; warna: "#43a047"; onClicked: logika.bukaTes() }
+            TombolPenuh { width: parent.width; text: "Kembali ke Beranda"; onClicked: logika.kehome() }
         }
     }
 }

@@ -9,9 +9,9 @@ Rectangle {
     readonly property real s: Fungsi.s
     color: Tema.latar
 
-    PromoState { id: state }
-    function kehome() { state.kehome() }
-    Component.onCompleted: state._getPromo()
+    PromoState { id: logika }
+    function kehome() { logika.kehome() }
+    Component.onCompleted: logika._getPromo()
 
     Hider1 {
         id: header
@@ -30,19 +30,19 @@ Rectangle {
         clip: true
         spacing: 14 * page.s
         boundsBehavior: Flickable.DragOverBounds
-        onDragEnded: if (contentY < -80 * page.s) state._refresh()
-        model: Math.max(1, state.promo.length)
+        onDragEnded: if (contentY < -80 * page.s) logika._refresh()
+        model: Math.max(1, logika.promo.length)
         delegate: Loader {
             required property int index
             width: list.width
-            sourceComponent: state.promo.length === 0 ? empty : card
+            sourceComponent: logika.promo.length === 0 ? empty : card
             Component { id: empty; Item { height: 180 * page.s; Cs { anchors.centerIn: parent } } }
             Component {
                 id: card
                 Item {
                     id: item
                     objectName: "promoCard"
-                    readonly property var promo: state.promo[index]
+                    readonly property var promo: logika.promo[index]
                     height: 150 * page.s
                     Image {
                         objectName: "promoLatar"
@@ -61,7 +61,7 @@ Rectangle {
                             font.pixelSize: 18 * page.s
                             font.bold: true
                             color: Tema.biruTua
-                            MouseArea { anchors.fill: parent; onClicked: state.buka(item.promo.id) }
+                            MouseArea { anchors.fill: parent; onClicked: logika.buka(item.promo.id) }
                         }
                         Row {
                             spacing: 8 * page.s
@@ -84,7 +84,7 @@ Rectangle {
                         font.pixelSize: 15 * page.s
                         warna: Tema.biruTua
                         text: item.promo.tombol
-                        onClicked: state.buka(item.promo.id)
+                        onClicked: logika.buka(item.promo.id)
                     }
                 }
             }

@@ -7,15 +7,15 @@ Rectangle {
     id: page
     objectName: "Home"
     readonly property real s: Fungsi.s
-    readonly property bool open: state.drawerOpen
+    readonly property bool open: logika.drawerOpen
     readonly property int duration: 300
     color: Tema.biruTua
 
-    HomeState { id: state }
-    function kehome() { state.kehome() }
-    Component.onCompleted: state.buka()
+    HomeState { id: logika }
+    function kehome() { logika.kehome() }
+    Component.onCompleted: logika.buka()
 
-    Shortcut { sequence: StandardKey.Refresh; onActivated: state._refresh() }
+    Shortcut { sequence: StandardKey.Refresh; onActivated: logika._refresh() }
 
     // The drawer.
     Item {
@@ -40,7 +40,7 @@ Rectangle {
                 text: "\u2715"
                 font.pixelSize: 20 * page.s
                 color: "white"
-                MouseArea { anchors.fill: parent; anchors.margins: -8 * page.s; onClicked: state.drawerOpen = false }
+                MouseArea { anchors.fill: parent; anchors.margins: -8 * page.s; onClicked: logika.drawerOpen = false }
             }
             AkunProfil2 {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -80,7 +80,7 @@ Rectangle {
                         font.pixelSize: 12 * page.s
                         color: "white"
                     }
-                    TapHandler { onTapped: state.bukaLayar(modelData.screen) }
+                    TapHandler { onTapped: logika.bukaLayar(modelData.screen) }
                 }
             }
             Button {
@@ -136,7 +136,7 @@ Rectangle {
             contentHeight: Math.max(content.height + 30 * page.s, height + 1)
             boundsBehavior: Flickable.DragOverBounds
             readonly property real pullDistance: 80 * page.s
-            onDragEnded: if (contentY < -pullDistance) state._refresh()
+            onDragEnded: if (contentY < -pullDistance) logika._refresh()
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -163,7 +163,7 @@ Rectangle {
                         text: "\u2630"
                         font.pixelSize: 28 * page.s
                         color: Tema.biruTua
-                        MouseArea { anchors.fill: parent; anchors.margins: -10 * page.s; onClicked: state.drawerOpen = true }
+                        MouseArea { anchors.fill: parent; anchors.margins: -10 * page.s; onClicked: logika.drawerOpen = true }
                     }
                     AkunProfil2 {
                         anchors.right: parent.right
@@ -184,13 +184,13 @@ Rectangle {
                     objectName: "menuIcons"
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: Math.max(0, (content.width - 40 * page.s - 7 * 96 * page.s) / 6)
-                    MenuIkon { objectName: "Ikonriwayat"; label: "History Tes"; picture: "history_ujian.png"; onPressed: state.bukaLayar("Riwayat") }
-                    MenuIkon { objectName: "Ikongaleri"; label: "Galeri"; picture: "galeri.png"; onPressed: state.bukaLayar("Galeri") }
-                    MenuIkon { objectName: "Ikonpromo"; label: "Simulasi"; picture: "promo.png"; onPressed: state.bukaLayar("Promo") }
-                    MenuIkon { objectName: "Ikonjadwal"; label: "Jadwal Tes"; picture: "uji.png"; onPressed: state.bukaLayar("Jadwal") }
-                    MenuIkon { objectName: "Ikononlineclass"; label: state.onlineclassnama; picture: "online_class.png"; onPressed: state.bukaLayar("OnlineClass") }
+                    MenuIkon { objectName: "Ikonriwayat"; label: "History Tes"; picture: "history_ujian.png"; onPressed: logika.bukaLayar("Riwayat") }
+                    MenuIkon { objectName: "Ikongaleri"; label: "Galeri"; picture: "galeri.png"; onPressed: logika.bukaLayar("Galeri") }
+                    MenuIkon { objectName: "Ikonpromo"; label: "Simulasi"; picture: "promo.png"; onPressed: logika.bukaLayar("Promo") }
+                    MenuIkon { objectName: "Ikonjadwal"; label: "Jadwal Tes"; picture: "uji.png"; onPressed: logika.bukaLayar("Jadwal") }
+                    MenuIkon { objectName: "Ikononlineclass"; label: logika.onlineclassnama; picture: "online_class.png"; onPressed: logika.bukaLayar("OnlineClass") }
                     MenuIkon { objectName: "Ikonkontak"; label: "Call Center"; picture: "call_center.png"; onPressed: Fungsi.kontak() }
-                    MenuIkon { objectName: "Ikonsettings"; label: "Pengaturan"; picture: "controls.png"; onPressed: state.bukaLayar("Settings") }
+                    MenuIkon { objectName: "Ikonsettings"; label: "Pengaturan"; picture: "controls.png"; onPressed: logika.bukaLayar("Settings") }
                 }
                 ZEVAJadwal { }
             }
@@ -201,7 +201,7 @@ Rectangle {
             objectName: "panelShield"
             anchors.fill: parent
             enabled: page.open
-            onClicked: state.drawerOpen = false
+            onClicked: logika.drawerOpen = false
         }
     }
 }

@@ -6,14 +6,14 @@ Item {
     id: page
     objectName: "ZEVASp"
 
-    ZEVASpState { id: state }
+    ZEVASpState { id: logika }
     readonly property real s: Fungsi.s
 
     function kehome() { }
 
-    onWidthChanged: state.ukur(width, height)
-    onHeightChanged: state.ukur(width, height)
-    Component.onCompleted: state.ukur(width, height)
+    onWidthChanged: logika.ukur(width, height)
+    onHeightChanged: logika.ukur(width, height)
+    Component.onCompleted: logika.ukur(width, height)
 
     Rectangle {
         anchors.fill: parent
@@ -42,7 +42,7 @@ Item {
     MouseArea {
         objectName: "tapTarget"
         anchors.fill: parent
-        onClicked: state.masuk()
+        onClicked: logika.masuk()
     }
 
     Text {
@@ -50,7 +50,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 24 * page.s
-        text: state.versi
+        text: logika.versi
         color: Tema.abu
         font.pixelSize: 14 * page.s
     }

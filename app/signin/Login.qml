@@ -9,8 +9,8 @@ Rectangle {
     color: Tema.latar
     readonly property real s: Fungsi.s
 
-    LoginState { id: state }
-    function kehome() { state.kehome() }
+    LoginState { id: logika }
+    function kehome() { logika.kehome() }
 
     Flickable {
         anchors.fill: parent
@@ -58,10 +58,10 @@ Rectangle {
                     rightPadding: 52 * page.s
                     icon: "qrc:/App/assets/img/icon-lock.png"
                     placeholderText: "Password"
-                    echoMode: state.passwordHidden ? TextInput.Password : TextInput.Normal
+                    echoMode: logika.passwordHidden ? TextInput.Password : TextInput.Normal
                     text: Fungsi.controllerLoginPassword
                     onTextEdited: Fungsi.controllerLoginPassword = text
-                    onAccepted: state.createLoginPost()
+                    onAccepted: logika.createLoginPost()
                 }
                 Text {
                     objectName: "eye"
@@ -69,11 +69,11 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 52 * page.s
                     horizontalAlignment: Text.AlignHCenter
-                    text: state.passwordHidden ? Tema.mataTertutup : Tema.mata
+                    text: logika.passwordHidden ? Tema.mataTertutup : Tema.mata
                     font.family: Tema.ikon
                     font.pixelSize: 24 * page.s
                     color: Tema.abu
-                    MouseArea { anchors.fill: parent; onClicked: state.passwordHidden = !state.passwordHidden }
+                    MouseArea { anchors.fill: parent; onClicked: logika.passwordHidden = !logika.passwordHidden }
                 }
             }
             Text {
@@ -82,21 +82,21 @@ Rectangle {
                 text: "Lupa kata sandi? "
                 font.pixelSize: 15 * page.s
                 color: Tema.biru
-                MouseArea { anchors.fill: parent; onClicked: state._launchlupa() }
+                MouseArea { anchors.fill: parent; onClicked: logika._launchlupa() }
             }
             Item { width: 1; height: 4 * page.s }
             TombolPenuh {
                 objectName: "masuk"
                 width: parent.width
                 text: "Masuk"
-                onClicked: state.createLoginPost()
+                onClicked: logika.createLoginPost()
             }
             TombolPenuh {
                 objectName: "keluar"
                 width: parent.width
                 text: "Keluar"
                 warna: Tema.aksen
-                onClicked: state.keluar()
+                onClicked: logika.keluar()
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -108,7 +108,7 @@ Rectangle {
                     font.pixelSize: 15 * page.s
                     font.bold: true
                     color: Tema.biru
-                    MouseArea { anchors.fill: parent; onClicked: state.daftar() }
+                    MouseArea { anchors.fill: parent; onClicked: logika.daftar() }
                 }
             }
         }

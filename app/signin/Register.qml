@@ -9,8 +9,8 @@ Rectangle {
     color: Tema.latar
     readonly property real s: Fungsi.s
 
-    RegisterState { id: state }
-    function kehome() { state.kehome() }
+    RegisterState { id: logika }
+    function kehome() { logika.kehome() }
 
     Hider1 {
         id: header
@@ -122,16 +122,16 @@ Rectangle {
             Field {
                 label: "Kata Sandi"; error: RegisterModule.errpassword; hint: "Kata Sandi"
                 icon: "qrc:/App/assets/img/icon-lock.png"; value: Fungsi.cpassword
-                masked: state.passwordHidden; eye: true
+                masked: logika.passwordHidden; eye: true
                 onEdited: (t) => Fungsi.cpassword = t
-                onEyeTapped: state.passwordHidden = !state.passwordHidden
+                onEyeTapped: logika.passwordHidden = !logika.passwordHidden
             }
             Field {
                 label: "Ulangi Kata Sandi"; error: RegisterModule.errconf; hint: "Ulangi Kata Sandi"
                 icon: "qrc:/App/assets/img/icon-lock.png"; value: Fungsi.cconf
-                masked: state.confHidden; eye: true
+                masked: logika.confHidden; eye: true
                 onEdited: (t) => Fungsi.cconf = t
-                onEyeTapped: state.confHidden = !state.confHidden
+                onEyeTapped: logika.confHidden = !logika.confHidden
             }
             TombolPenuh {
                 objectName: "buatAkun"

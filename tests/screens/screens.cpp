@@ -4,6 +4,9 @@
 #include "demoserver.h"
 #include "fakeservices.h"
 #include "shell/home.h"
+#include "schedule/bukajadwal.h"
+#include "schedule/jadwal2.h"
+#include <QDate>
 #include "shell/serverapi.h"
 #include "signin/register.h"
 #include "shell/app.h"
@@ -36,6 +39,14 @@ void signIn()
 {
     Link::instance().setToken(server->login());
     Link::instance().setIsLogin(true);
+}
+
+// The calendar on this month, or `ahead` months later.
+void thisMonth(int ahead)
+{
+    const QDate month = QDate::currentDate().addMonths(ahead);
+    Link::instance().setBulan(month.month());
+    Link::instance().setTahun(month.year());
 }
 
 void go(const QString &screen, const QVariantMap &props = {})
@@ -110,6 +121,30 @@ QList<Scene> scenes()
              QTest::qWait(2500);
              Navigator::instance().back();
          }},
+        {"jadwal", kMain, [](QQuickView &) { signIn(); thisMonth(0); go("Jadwal"); }, 1500},
+        {"jadwal-empty", kMain, [](QQuickView &) { signIn(); thisMonth(3); go("Jadwal"); }, 1500},
+        {"jadwal2-paid", kMain, [](QQuickView &) { signIn(); bukajadwal("14"); }, 1500},
+        {"jadwal2-free", kMain, [](QQuickView &) { signIn(); bukajadwal("11"); }, 1500},
+        {"jadwal2-camera-sheet", kMain, [](QQuickView &view) {
+             signIn();
+             bukajadwal("12");
+             QTest::qWait(1200);
+             if (auto *state = view.rootObject()->findChild<Jadwal2State *>())
+                 state->tekan();
+         }},
+        {"jadwal2-confirm", kMain, [](QQuickView &view) {
+             signIn();
+             bukajadwal("14");
+             QTest::qWait(1200);
+             if (auto *state = view.rootObject()->findChild<Jadwal2State *>())
+                 state->tekan();
+         }},
+        {"jadwal-terbayar", kMain, [](QQuickView &) { signIn(); go("JadwalTerbayar", {{"ujianId", 11}}); }},
+        {"pembayaran", kMain, [](QQuickView &) { signIn(); go("Notifikasi2", {{"pembayaranId", "PAY-1022"}}); }},
+        {"promo", kMain, [](QQuickView &) { signIn(); go("Promo"); }, 1500},
+        {"online-class", kMain, [](QQuickView &) { signIn(); thisMonth(0); go("OnlineClass"); }, 2000},
+        {"online-class-detail", kMain, [](QQuickView &) { signIn(); go("OnlineClassDetail", {{"kelasId", "1"}, {"kembali", "OnlineClass"}}); }, 2500},
+        {"online-class-detail-single", kMain, [](QQuickView &) { signIn(); go("OnlineClassDetail", {{"kelasId", "2"}, {"kembali", "Home"}}); }, 2500},
         {"banner-page", kMain, [](QQuickView &) { go("BannerWebView", {{"urlLink", server->baseUrl() + "info"}}); }},
     };
 }
