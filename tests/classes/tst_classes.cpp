@@ -19,10 +19,7 @@ class TestClasses : public QObject {
 
     void signIn()
     {
-        Link::instance().setBaseUrl(m_server->baseUrl());
-        ServerApi::instance().setExtraAuthorities(DemoServer::caPem());
-        Link::instance().setToken(m_server->login());
-        Link::instance().setIsLogin(true);
+        m_server->signInApp();
         const QDate today = QDate::currentDate();
         Link::instance().setBulan(today.month());
         Link::instance().setTahun(today.year());

@@ -22,8 +22,7 @@ class TestHome : public QObject {
     std::unique_ptr<AppView> home()
     {
         auto view = std::make_unique<AppView>(m_server->baseUrl());
-        Link::instance().setToken(m_server->login());
-        Link::instance().setIsLogin(true);
+        m_server->signInApp();
         if (!view->load())
             return nullptr;
         Navigator::instance().replace("Home");

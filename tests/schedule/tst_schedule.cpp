@@ -42,13 +42,7 @@ class TestSchedule : public QObject {
     Q_OBJECT
     DemoServer *m_server = nullptr;
 
-    void signIn()
-    {
-        Link::instance().setBaseUrl(m_server->baseUrl());
-        ServerApi::instance().setExtraAuthorities(DemoServer::caPem());
-        Link::instance().setToken(m_server->login());
-        Link::instance().setIsLogin(true);
-    }
+    void signIn() { m_server->signInApp(); }
     // The detail of a seeded schedule, as bukajadwal opens it.
     QVariantMap detail(const QString &id)
     {

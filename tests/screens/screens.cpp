@@ -37,8 +37,7 @@ DemoServer *server = nullptr;
 
 void signIn()
 {
-    Link::instance().setToken(server->login());
-    Link::instance().setIsLogin(true);
+    server->signInApp();
 }
 
 // The calendar on this month, or `ahead` months later.

@@ -44,8 +44,7 @@ class TestSignin : public QObject {
 
     void prepare(TestPlatform &)
     {
-        Link::instance().setBaseUrl(m_server->baseUrl());
-        ServerApi::instance().setExtraAuthorities(DemoServer::caPem());
+        m_server->connectApp();
         QVERIFY(m_server->clearFaults());
     }
 

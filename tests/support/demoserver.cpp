@@ -1,5 +1,8 @@
 #include "demoserver.h"
 
+#include "shell/link.h"
+#include "shell/serverapi.h"
+
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
@@ -135,4 +138,17 @@ int DemoServer::countRequests(const QString &target) const
     for (const QJsonObject &r : requests())
         n += r.value(QStringLiteral("target")).toString() == target;
     return n;
+}
+
+void DemoServer::connectApp() const
+{
+    Link::instance().setBaseUrl(baseUrl());
+    ServerApi::instance().setExtraAuthorities(caPem());
+}
+
+void DemoServer::signInApp()
+{
+    connectApp();
+    Link::instance().setToken(login());
+    Link::instance().setIsLogin(true);
 }

@@ -26,6 +26,10 @@ public:
     bool clearFaults();
     // Every request the server has seen, oldest first.
     QList<QJsonObject> requests() const;
+    // Points the application at this server and trusts its certificate.
+    void connectApp() const;
+    // The same, and signs a seeded candidate in.
+    void signInApp();
     // How many requests had exactly this target (path and query as sent).
     int countRequests(const QString &target) const;
     // A fresh token for a seeded candidate.
