@@ -69,12 +69,20 @@ Store::Store(const std::string &path)
     exec("CREATE TABLE IF NOT EXISTS kelas_gambar (kelas_id INTEGER, gambar TEXT)");
     exec("CREATE TABLE IF NOT EXISTS pendaftaran (user_id INTEGER, jadwal_id INTEGER, status TEXT, payment_id TEXT,"
          " PRIMARY KEY (user_id, jadwal_id))");
-    Statement count(m_db, "SELECT COUNT(*) FROM users", {});
-    if (count.step() && count.integer(0) == 0) {
+    // Each kind of data is seeded when its table is empty, so a database made
+    // by an older stand-in gains what it lacks.
+    const auto empty = [this](const char *table) {
+        Statement count(m_db, (std::string("SELECT COUNT(*) FROM ") + table).c_str(), {});
+        return count.step() && count.integer(0) == 0;
+    };
+    if (empty("users"))
         seed();
+    if (empty("banners"))
+        seedBanners();
+    if (empty("jadwal"))
         seedSchedules();
+    if (empty("kelas"))
         seedClasses();
-    }
 }
 
 Store::~Store()
@@ -106,6 +114,19 @@ void Store::seed()
         {"Andi Pratama", "andi.pratama@contoh.id", "082198765432", "Jl. Malioboro No. 45, Yogyakarta", 1,
          "rahasia123"},
     };
+    for (const Seed &s : seeds) {
+        User u;
+        u.nama = s.nama;
+        u.email = s.email;
+        u.hp = s.hp;
+        u.alamat = s.alamat;
+        u.jk = s.jk;
+        registerUser(u, s.password);
+    }
+}
+
+void Store::seedBanners()
+{
     // id_data holds JSON: a number stays a number in the answer.
     exec("INSERT INTO banners (thumbnail, screen, id_data, url_link) VALUES"
          " ('banner/banner-simulasi.png', 'ujian', '12', ''),"
@@ -116,15 +137,6 @@ void Store::seed()
          " ('banner/banner-kelas.png', 'online_class', '2', ''),"
          " ('banner/banner-info.png', 'launch', 'null', 'kontak'),"
          " ('banner/banner-info.png', 'webview', 'null', 'info')");
-    for (const Seed &s : seeds) {
-        User u;
-        u.nama = s.nama;
-        u.email = s.email;
-        u.hp = s.hp;
-        u.alamat = s.alamat;
-        u.jk = s.jk;
-        registerUser(u, s.password);
-    }
 }
 
 std::string Store::randomHex(int bytes)
@@ -310,7 +322,7 @@ void Store::seedSchedules()
     promo(31, "Paket Kelas dan Tes Hemat 30%", 28, cur, 3, next, "08:00", "16:00");
     promo(32, "Simulasi Gratis Bulan Depan", 1, next, 9, next, "08:00", "10:00");
     // The first candidate took last month's test and waits to pay for another.
-    exec("INSERT INTO pendaftaran VALUES (1, 21, 'lunas', 'PAY-1021'), (1, 22, 'pending', 'PAY-1022')");
+    exec("INSERT OR IGNORE INTO pendaftaran VALUES (1, 21, 'lunas', 'PAY-1021'), (1, 22, 'pending', 'PAY-1022')");
 }
 
 nlohmann::json Store::scheduleRow(long long userId, const char *where, std::initializer_list<std::string> params)

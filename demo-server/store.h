@@ -55,6 +55,7 @@ private:
     void exec(const std::string &sql);
     void seed();
     std::string newToken(long long userId);
+    void seedBanners();
     void seedSchedules();
     void seedClasses();
     nlohmann::json scheduleRow(long long userId, const char *where, std::initializer_list<std::string> params);
