@@ -18,10 +18,10 @@ Dialogs *Dialogs::create(QQmlEngine *, QJSEngine *)
     return &instance();
 }
 
-int Dialogs::show(const Spec &spec, Closed closed)
+int Dialogs::show(const Form &form, Closed closed)
 {
     const int id = m_nextId++;
-    m_open.append({id, spec, std::move(closed)});
+    m_open.append({id, form, std::move(closed)});
     emit openChanged();
     return id;
 }
@@ -56,10 +56,10 @@ QVariantList Dialogs::open() const
     QVariantList list;
     for (const Entry &e : m_open) {
         list << QVariantMap{{QStringLiteral("id"), e.id},
-                            {QStringLiteral("kind"), e.spec.kind},
-                            {QStringLiteral("title"), e.spec.title},
-                            {QStringLiteral("content"), e.spec.content},
-                            {QStringLiteral("buttons"), e.spec.buttons}};
+                            {QStringLiteral("kind"), e.form.kind},
+                            {QStringLiteral("title"), e.form.title},
+                            {QStringLiteral("content"), e.form.content},
+                            {QStringLiteral("buttons"), e.form.buttons}};
     }
     return list;
 }
@@ -82,7 +82,7 @@ void Dialogs::tapOutside(int id)
 {
     for (const Entry &e : std::as_const(m_open)) {
         if (e.id == id) {
-            choose(id, e.spec.outsideButton);
+            choose(id, e.form.outsideButton);
             return;
         }
     }
@@ -90,7 +90,7 @@ void Dialogs::tapOutside(int id)
 
 QString Dialogs::topTitle() const
 {
-    return m_open.isEmpty() ? QString() : m_open.constLast().spec.title;
+    return m_open.isEmpty() ? QString() : m_open.constLast().form.title;
 }
 
 void Dialogs::closeAll()

@@ -24,7 +24,7 @@ class APP_EXPORT Dialogs : public QObject {
     Q_PROPERTY(QVariantList open READ open NOTIFY openChanged)
 
 public:
-    struct Spec {
+    struct Form {
         QString kind;      // styling hint for the QML host, e.g. "info"
         QString title;
         QString content;
@@ -37,7 +37,7 @@ public:
     static Dialogs &instance();
     static Dialogs *create(QQmlEngine *, QJSEngine *);
 
-    int show(const Spec &spec, Closed closed = {});
+    int show(const Form &form, Closed closed = {});
 
     // The connection-failure dialog; hides the busy overlay first.
     void noInternet(Closed closed = {});
@@ -61,7 +61,7 @@ private:
     Dialogs() = default;
     struct Entry {
         int id;
-        Spec spec;
+        Form form;
         Closed closed;
     };
     QList<Entry> m_open;
