@@ -88,7 +88,7 @@ Rectangle {
         visible: card.jadwal.isPromo === true
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: -8 * card.s
+        anchors.margins: 4 * card.s
         width: 44 * card.s
         height: width
         source: "qrc:/App/assets/img/promo3.png"
