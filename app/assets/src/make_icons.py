@@ -63,7 +63,7 @@ PICTURES = {
     # the promotion badge of a schedule card
     "img/promo3": """<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
 <path d="M128 16l26 30 40-8 8 40 30 26-30 26-8 40-40-8-26 30-26-30-40 8-8-40-30-26 30-26 8-40 40 8z" fill="#ff7043"/>
-<text x="128" y="146" text-anchor="middle" font-family="DejaVu Sans, sans-serif" font-size="52" font-weight="bold" fill="#ffffff">PROMO</text>
+<text x="128" y="146" text-anchor="middle" font-family="DejaVu Sans, sans-serif" font-size="38" font-weight="bold" fill="#ffffff">PROMO</text>
 </svg>""",
     # promotion card backgrounds: paid, free
     "img/promo1": """<svg xmlns="http://www.w3.org/2000/svg" width="1035" height="300" viewBox="0 0 345 100">
