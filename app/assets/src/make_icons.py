@@ -62,8 +62,8 @@ for name, glyph in PLAIN_GLYPHS.items():
 PICTURES = {
     # the promotion badge of a schedule card
     "img/promo3": """<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
-<path d="M128 16l26 30 40-8 8 40 30 26-30 26-8 40-40-8-26 30-26-30-40 8-8-40-30-26 30-26 8-40 40 8z" fill="#ff7043"/>
-<text x="128" y="146" text-anchor="middle" font-family="DejaVu Sans, sans-serif" font-size="38" font-weight="bold" fill="#ffffff">PROMO</text>
+<path d="M128.0 12.0 L152.8 35.3 L186.0 27.5 L195.9 60.1 L228.5 70.0 L220.7 103.2 L244.0 128.0 L220.7 152.8 L228.5 186.0 L195.9 195.9 L186.0 228.5 L152.8 220.7 L128.0 244.0 L103.2 220.7 L70.0 228.5 L60.1 195.9 L27.5 186.0 L35.3 152.8 L12.0 128.0 L35.3 103.2 L27.5 70.0 L60.1 60.1 L70.0 27.5 L103.2 35.3 Z" fill="#ff7043"/>
+<text x="128" y="141" text-anchor="middle" font-family="DejaVu Sans, sans-serif" font-size="36" font-weight="bold" fill="#ffffff">PROMO</text>
 </svg>""",
     # promotion card backgrounds: paid, free
     "img/promo1": """<svg xmlns="http://www.w3.org/2000/svg" width="1035" height="300" viewBox="0 0 345 100">
