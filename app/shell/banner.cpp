@@ -4,6 +4,7 @@
 #include "link.h"
 #include "navigator.h"
 #include "schedule/bukajadwal.h"
+#include "schedule/carijadwal.h"
 #include "serverapi.h"
 
 #include <QDebug>
@@ -58,21 +59,13 @@ void BannerModule::_getBanner()
 
 QString BannerModule::teks(const QJsonValue &value)
 {
-    switch (value.type()) {
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Double: {
-        const double d = value.toDouble();
-        return d == double(qint64(d)) ? QString::number(qint64(d)) : QString::number(d);
-    }
-    case QJsonValue::Bool:
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Null:
-    case QJsonValue::Undefined:
+    if (value.isNull() || value.isUndefined())
         return QStringLiteral("null");
-    default:
+    if (value.isArray())
         return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
-    }
+    if (value.isObject())
+        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    return CariJadwal::teks(value);
 }
 
 BannerModule::Tindakan BannerModule::tindakan(const QJsonObject &r)

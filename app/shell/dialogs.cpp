@@ -93,6 +93,11 @@ QString Dialogs::topTitle() const
     return m_open.isEmpty() ? QString() : m_open.constLast().form.title;
 }
 
+QString Dialogs::topContent() const
+{
+    return m_open.isEmpty() ? QString() : m_open.constLast().form.content;
+}
+
 void Dialogs::closeAll()
 {
     m_open.clear();

@@ -52,6 +52,8 @@ public:
     Q_INVOKABLE void tapOutside(int id);
     // Title of the top-most dialog, "" when none is open.
     Q_INVOKABLE QString topTitle() const;
+    // Content of the top-most dialog, "" when none is open.
+    Q_INVOKABLE QString topContent() const;
     void closeAll();
 
 signals:

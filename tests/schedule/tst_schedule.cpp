@@ -25,12 +25,6 @@ QJsonObject json(const char *text)
     return QJsonDocument::fromJson(text).object();
 }
 
-QString topContent()
-{
-    const QVariantList open = Dialogs::instance().open();
-    return open.isEmpty() ? QString() : open.constLast().toMap().value("content").toString();
-}
-
 class FakeCamera : public CameraService {
 public:
     QList<CameraInfo> list;
@@ -187,7 +181,7 @@ private slots:
         signIn();
         Navigator::instance().replace("Jadwal");
         bukajadwal("999");
-        QTRY_COMPARE(topContent(), QStringLiteral("Gagal mendapatkan data"));
+        QTRY_COMPARE(Dialogs::instance().topContent(), QStringLiteral("Gagal mendapatkan data"));
         QCOMPARE(Navigator::instance().current(), QStringLiteral("Jadwal"));
 
         // An answer of the wrong shape never crashes: the connection dialog.
@@ -233,7 +227,7 @@ private slots:
         if (dialog.isEmpty()) {
             QTRY_COMPARE(Navigator::instance().current(), screen);
         } else {
-            QTRY_COMPARE(topContent(), dialog);
+            QTRY_COMPARE(Dialogs::instance().topContent(), dialog);
             QCOMPARE(Navigator::instance().current(), screen);
         }
         if (!given.isEmpty()) {

@@ -22,12 +22,6 @@ QByteArray tokenFile(const TestPlatform &p)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-QString topContent()
-{
-    const QVariantList open = Dialogs::instance().open();
-    return open.isEmpty() ? QString() : open.constLast().toMap().value("content").toString();
-}
-
 // The form field values the server saw in its last request.
 QMap<QString, QString> lastForm(const DemoServer &server)
 {
@@ -102,7 +96,7 @@ private slots:
         LoginState login;
         login.createLoginPost();
         QTRY_COMPARE(Dialogs::instance().topTitle(), title);
-        QCOMPARE(topContent(), content);
+        QCOMPARE(Dialogs::instance().topContent(), content);
         QCOMPARE(Dialogs::instance().open().constLast().toMap().value("buttons").toStringList().first(),
                  title == u"Gagal Login" ? QStringLiteral("Kembali") : QStringLiteral("Ya, Paham"));
         QCOMPARE(Link::instance().isLogin(), false);
@@ -135,7 +129,7 @@ private slots:
         Fungsi::instance().setControllerLoginPassword("");
         LoginState().createLoginPost();
         QCOMPARE(Dialogs::instance().topTitle(), QStringLiteral("Gagal Login"));
-        QCOMPARE(topContent(), QStringLiteral("Isi semua kolom dengan benar"));
+        QCOMPARE(Dialogs::instance().topContent(), QStringLiteral("Isi semua kolom dengan benar"));
         QTest::qWait(100);
         QCOMPARE(m_server->requests().size(), before);
     }
@@ -176,7 +170,7 @@ private slots:
         reg.registrasi();
         QTRY_COMPARE(Navigator::instance().current(), screen);
         if (!dialog.isEmpty())
-            QTRY_COMPARE(topContent(), dialog);
+            QTRY_COMPARE(Dialogs::instance().topContent(), dialog);
         QCOMPARE(tokenFile(p).isEmpty() || tokenFile(p) == "<missing>", !tokenStored);
         if (tokenStored)
             QCOMPARE(tokenFile(p), Link::instance().token().toUtf8());
@@ -204,7 +198,7 @@ private slots:
         const auto before = m_server->requests().size();
         reg.registrasi();
         QCOMPARE(reg.errconf(), QStringLiteral("Kata sandi tidak cocok"));
-        QCOMPARE(topContent(), QStringLiteral("Periksa kembali input yang kamu masukkan"));
+        QCOMPARE(Dialogs::instance().topContent(), QStringLiteral("Periksa kembali input yang kamu masukkan"));
         QTest::qWait(100);
         QCOMPARE(m_server->requests().size(), before); // nothing sent
 
