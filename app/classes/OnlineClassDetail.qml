@@ -7,7 +7,7 @@ Rectangle {
     id: page
     objectName: "OnlineClassDetail"
     property string kelasId
-    property string kembali
+    property int kembali: Layar.Tidak
     readonly property real s: Fungsi.s
     color: Tema.latar
 

@@ -1,20 +1,19 @@
-#include "onlineclass.h"
+#include "classes/onlineclass.h"
 
-#include "schedule/carijadwal.h"
-#include "shell/dialogs.h"
-#include "shell/fungsi.h"
-#include "shell/link.h"
-#include "shell/navigator.h"
-#include "shell/serverapi.h"
+#include "core/jsonteks.h"
+#include "ui/dialogs.h"
+#include "core/fungsi.h"
+#include "core/link.h"
+#include "ui/navigator.h"
+#include "core/serverapi.h"
 
-#include <QPointer>
 
 namespace {
 QString tanggalKelas(const QJsonObject &o)
 {
-    return CariJadwal::teks(o.value(QStringLiteral("tanggal"))) + u' '
+    return JsonTeks::teks(o.value(QStringLiteral("tanggal"))) + u' '
         + Fungsi::namaBulan(o.value(QStringLiteral("bulan")).toVariant()) + u' '
-        + CariJadwal::teks(o.value(QStringLiteral("tahun")));
+        + JsonTeks::teks(o.value(QStringLiteral("tahun")));
 }
 } // namespace
 
@@ -32,13 +31,13 @@ QString OnlineClassState::alamat(int tahun, int bulan) const
 QVariantMap OnlineClassState::kartu(const QJsonObject &summary)
 {
     const QJsonValue nama = summary.value(QStringLiteral("nama"));
-    QString deskripsi = CariJadwal::teks(summary.value(QStringLiteral("deskripsi2")));
+    QString deskripsi = JsonTeks::teks(summary.value(QStringLiteral("deskripsi2")));
     deskripsi.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
     return {{QStringLiteral("nama"), nama.isString() ? nama.toString() : QStringLiteral("-")},
             {QStringLiteral("tanggal"), tanggalKelas(summary)},
             {QStringLiteral("deskripsi"), deskripsi},
             // A missing thumbnail is treated like an empty one: no picture.
-            {QStringLiteral("thumbnail"), CariJadwal::teks(summary.value(QStringLiteral("thumbnail")))}};
+            {QStringLiteral("thumbnail"), JsonTeks::teks(summary.value(QStringLiteral("thumbnail")))}};
 }
 
 bool OnlineClassState::terima(const ApiReply &reply)
@@ -56,19 +55,24 @@ bool OnlineClassState::terima(const ApiReply &reply)
     return true;
 }
 
+QString OnlineClassState::judul() const
+{
+    return Fungsi::kOnlineclassnama + u' ' + QString::number(tahun());
+}
+
 void OnlineClassState::detail(int index)
 {
     if (index < 0 || index >= m_list.size())
         return;
     Navigator::instance().replace(
-        QStringLiteral("OnlineClassDetail"),
-        {{QStringLiteral("kelasId"), CariJadwal::teks(m_list.at(index).value(QStringLiteral("id")))},
-         {QStringLiteral("kembali"), QStringLiteral("OnlineClass")}});
+        Layar::OnlineClassDetail,
+        {{QStringLiteral("kelasId"), JsonTeks::teks(m_list.at(index).value(QStringLiteral("id")))},
+         {QStringLiteral("kembali"), int(Layar::OnlineClass)}});
 }
 
 QString OnlineClassDetailState::teks(const char *key) const
 {
-    return CariJadwal::teks(m_kelas.value(QLatin1String(key)));
+    return JsonTeks::teks(m_kelas.value(QLatin1String(key)));
 }
 
 QString OnlineClassDetailState::nama() const
@@ -85,7 +89,7 @@ QStringList OnlineClassDetailState::gambar() const
 {
     QStringList list;
     for (const QJsonValue &v : m_gambar)
-        list << CariJadwal::teks(v.toObject().value(QStringLiteral("gambar")));
+        list << JsonTeks::teks(v.toObject().value(QStringLiteral("gambar")));
     return list;
 }
 
@@ -116,22 +120,21 @@ QString OnlineClassDetailState::ownerDetail() const
 
 void OnlineClassDetailState::getter()
 {
-    QPointer<OnlineClassDetailState> self(this);
     ApiOptions options;
     options.readAfter401 = true;
     // An unreadable answer leaves the screen empty without a dialog.
     options.failureDialog = false;
     ServerApi::instance().get(
-        Link::instance().alamat(QStringLiteral("api/onlineclass/detail/")) + m_id,
-        [self](const ApiReply &reply) {
+        Link::instance().alamat(QStringLiteral("api/onlineclass/detail/")) + m_id, this,
+        [this](const ApiReply &reply) {
             const QJsonObject body = reply.object();
             const QString result = body.value(QStringLiteral("result")).toString();
             if (result == u"success") {
-                if (self) {
-                    self->m_kelas = body.value(QStringLiteral("OnlineClass")).toObject();
-                    self->m_gambar = body.value(QStringLiteral("OnlineClassImage")).toArray();
-                    self->m_loaded = true;
-                    emit self->changed();
+                {
+                    m_kelas = body.value(QStringLiteral("OnlineClass")).toObject();
+                    m_gambar = body.value(QStringLiteral("OnlineClassImage")).toArray();
+                    m_loaded = true;
+                    emit changed();
                 }
             } else if (result == u"error") {
                 const QJsonValue title = body.value(QStringLiteral("title"));
@@ -152,5 +155,5 @@ void OnlineClassDetailState::hubungiAdmin()
 
 void OnlineClassDetailState::kehome()
 {
-    Navigator::instance().replace(m_kembali.isEmpty() ? QStringLiteral("Home") : m_kembali);
+    Navigator::instance().replace(m_kembali == Layar::Tidak ? Layar::Home : m_kembali);
 }

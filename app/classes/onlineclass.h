@@ -2,7 +2,7 @@
 // Online classes: the list by month and one class in detail.
 
 #include "appexport.h"
-#include "schedule/jadwal.h"
+#include "ui/daftarbulanan.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -17,11 +17,10 @@ class APP_EXPORT OnlineClassState : public DaftarBulanan {
     Q_PROPERTY(QString judul READ judul NOTIFY posisiChanged)
 
 public:
-    static inline const QString kOnlineclassnama = QStringLiteral("Live Class");
 
     explicit OnlineClassState(QObject *parent = nullptr);
     QVariantList kelas() const { return m_cards; }
-    QString judul() const { return kOnlineclassnama + u' ' + QString::number(tahun()); }
+    QString judul() const;
     int count() const { return int(m_list.size()); }
 
     Q_INVOKABLE void detail(int index);
@@ -44,7 +43,8 @@ class APP_EXPORT OnlineClassDetailState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString kelasId MEMBER m_id NOTIFY changed)
-    Q_PROPERTY(QString kembali MEMBER m_kembali NOTIFY changed)
+    // The screen to return to; Layar.Tidak for home.
+    Q_PROPERTY(int kembali MEMBER m_kembali NOTIFY changed)
     Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
     Q_PROPERTY(QString nama READ nama NOTIFY changed)
     Q_PROPERTY(QString tanggal READ tanggal NOTIFY changed)
@@ -78,7 +78,7 @@ signals:
 private:
     QString teks(const char *key) const;
     QString m_id;
-    QString m_kembali;
+    int m_kembali = 0;
     bool m_loaded = false;
     QJsonObject m_kelas;
     QJsonArray m_gambar;

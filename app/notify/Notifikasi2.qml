@@ -6,23 +6,24 @@ Rectangle {
     id: page
     objectName: "Notifikasi2"
     property string pembayaranId
-    property string kembali          // the screen to go back to; "" for the notification centre
-    readonly property string address: Link.alamat("webapi/user/vantro/bayar/" + Link.token + "/buka/" + pembayaranId)
+    property int kembali: Layar.Tidak   // the screen to go back to; the notification centre when none
     color: Tema.latar
 
-    function kehome() { Navigator.replace(kembali !== "" ? kembali : "Notifikasi") }
+    Notifikasi2State { id: logika; pembayaranId: page.pembayaranId; kembali: page.kembali }
+
+    function kehome() { logika.kehome() }
 
     Hider1 {
         id: header
         title: "Pembayaran "
         symbol: Tema.bumi
         onBack: page.kehome()
-        onRightTapped: WebPanel.openInBrowser(page.address)
+        onRightTapped: WebPanel.openInBrowser(logika.address)
     }
     WVZEVA {
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        address: page.address
+        address: logika.address
     }
 }

@@ -1,4 +1,4 @@
-#include "platformservices.h"
+#include "platform/platformservices.h"
 
 PlatformServices &PlatformServices::instance()
 {

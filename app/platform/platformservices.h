@@ -4,7 +4,7 @@
 // points at them.
 
 #include "appexport.h"
-#include "services.h"
+#include "platform/services.h"
 
 #include <QStringList>
 #include <map>

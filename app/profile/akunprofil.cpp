@@ -1,21 +1,21 @@
-#include "akunprofil.h"
+#include "profile/akunprofil.h"
 
-#include "shell/link.h"
-#include "shell/navigator.h"
-#include "shell/serverapi.h"
+#include "core/fungsi.h"
+#include "core/link.h"
+#include "ui/navigator.h"
+#include "core/serverapi.h"
 
 #include <QDebug>
-#include <QPointer>
 
 namespace {
 // The profile request the two headers share: no overlay; a failure or an
 // answer without a data object shows the connection dialog.
-void ambilProfil(std::function<void(const QJsonObject &data)> handler)
+void ambilProfil(QObject *receiver, std::function<void(const QJsonObject &data)> handler)
 {
     ApiOptions options;
     options.overlay = false;
     ServerApi::instance().get(
-        Link::instance().apiakunProfil(),
+        Link::instance().apiakunProfil(), receiver,
         [handler](const ApiReply &reply) {
             const QJsonValue data = reply.object().value(QStringLiteral("data"));
             if (!data.isObject())
@@ -40,6 +40,15 @@ AkunProfil1State::AkunProfil1State(QObject *parent)
 {
 }
 
+QString AkunProfil1State::sapaan() const
+{
+    const QString nama = m_nama.isEmpty() ? QStringLiteral("-") : m_nama;
+    if (m_gaya)
+        return QStringLiteral("Good ") + Fungsi::saatsekarang() + u'\n' + nama;
+    return QStringLiteral("Hi <font color=\"%1\"><b>%2</b></font>,<br>Have a good day")
+        .arg(m_warna.toHtmlEscaped(), nama.toHtmlEscaped());
+}
+
 void AkunProfil1State::tampilkan()
 {
     m_nama = Link::instance().userNama();
@@ -53,17 +62,13 @@ void AkunProfil1State::createakunProfilGet()
         tampilkan();
         return;
     }
-    QPointer<AkunProfil1State> self(this);
-    ambilProfil([self](const QJsonObject &data) {
+    ambilProfil(this, [this](const QJsonObject &data) {
         Link &link = Link::instance();
         link.setUserEmail(teks(data, "email", QString()));
         link.setUserNama(teks(data, "nama", QStringLiteral("-")));
         link.setUserAlamat(teks(data, "alamat", QStringLiteral("-")));
         qDebug() << "profile: name fetched";
-        if (self)
-            self->tampilkan();
-        else
-            link.setInitakunprofil(true);
+        tampilkan();
     });
 }
 
@@ -82,21 +87,20 @@ void AkunProfil2State::mulai()
 
 void AkunProfil2State::createakunProfilGet()
 {
-    QPointer<AkunProfil2State> self(this);
-    ambilProfil([self](const QJsonObject &data) {
+    ambilProfil(this, [this](const QJsonObject &data) {
         Link &link = Link::instance();
         const QJsonValue photo = data.value(QStringLiteral("photo"));
         if (photo.isString())
             link.setUserPhoto(photo.toString());
         link.setInitakunphoto(true);
-        if (self) {
-            self->m_photo = link.userPhoto();
-            emit self->photoChanged();
+        {
+            m_photo = link.userPhoto();
+            emit photoChanged();
         }
     });
 }
 
 void AkunProfil2State::buka()
 {
-    Navigator::instance().replace(QStringLiteral("Akun"), {{QStringLiteral("kembali"), QStringLiteral("Home")}});
+    Navigator::instance().replace(Layar::Akun, {{QStringLiteral("kembali"), int(Layar::Home)}});
 }

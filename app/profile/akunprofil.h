@@ -11,10 +11,16 @@ class APP_EXPORT AkunProfil1State : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString nama READ nama NOTIFY namaChanged)
+    // true: "Good <time of day>" and the name as plain text; false: the
+    // rich-text "Hi <name>," with the name escaped and in `warna`.
+    Q_PROPERTY(bool gaya MEMBER m_gaya NOTIFY namaChanged)
+    Q_PROPERTY(QString warna MEMBER m_warna NOTIFY namaChanged)
+    Q_PROPERTY(QString sapaan READ sapaan NOTIFY namaChanged)
 
 public:
     explicit AkunProfil1State(QObject *parent = nullptr);
     QString nama() const { return m_nama; }
+    QString sapaan() const;
     // Runs when the greeting opens and on every tap.
     Q_INVOKABLE void createakunProfilGet();
 
@@ -24,6 +30,8 @@ signals:
 private:
     void tampilkan();
     QString m_nama;
+    bool m_gaya = false;
+    QString m_warna;
     bool m_loaded; // taken from initakunprofil when the header is created
 };
 

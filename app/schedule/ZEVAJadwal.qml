@@ -28,7 +28,7 @@ Column {
             text: "Lihat Semua"
             font.pixelSize: 15 * section.s
             color: Tema.biru
-            MouseArea { anchors.fill: parent; onClicked: Navigator.replace("Jadwal") }
+            MouseArea { anchors.fill: parent; onClicked: Navigator.replace(Layar.Jadwal) }
         }
     }
     Rectangle {

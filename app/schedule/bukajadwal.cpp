@@ -1,9 +1,10 @@
-#include "bukajadwal.h"
+#include "schedule/bukajadwal.h"
 
-#include "shell/dialogs.h"
-#include "shell/link.h"
-#include "shell/navigator.h"
-#include "shell/serverapi.h"
+#include "core/hasil.h"
+#include "core/link.h"
+#include "core/serverapi.h"
+#include "ui/dialogs.h"
+#include "ui/navigator.h"
 
 namespace {
 // The keys of the detail whose values must be numbers when present.
@@ -24,17 +25,23 @@ bool bentukBenar(const QJsonObject &ujian)
 void bukajadwal(const QString &id)
 {
     ServerApi::instance().get(
-        Link::instance().alamat(QStringLiteral("api/ujian/detailjadwal/") + id), [](const ApiReply &reply) {
+        Link::instance().alamat(QStringLiteral("api/ujian/detailjadwal/") + id), nullptr, [](const ApiReply &reply) {
             const QJsonObject body = reply.object();
-            if (body.value(QStringLiteral("result")).toString() != u"success") {
+            if (!Hasil(body).is(u"success")) {
                 Dialogs::instance().noResult(QStringLiteral("Gagal mendapatkan data"));
                 return true;
             }
             const QJsonValue ujian = body.value(QStringLiteral("Ujian"));
             if (!ujian.isObject() || !bentukBenar(ujian.toObject()))
                 return false;
-            Navigator::instance().replace(QStringLiteral("Jadwal2"),
+            Navigator::instance().replace(Layar::Jadwal2,
                                           {{QStringLiteral("ujian"), ujian.toObject().toVariantMap()}});
             return true;
         });
 }
+
+// Other features (the home banners) open a schedule through navigation.
+static const bool registered = [] {
+    Navigator::registerOperasi(Operasi::BukaJadwal, bukajadwal);
+    return true;
+}();

@@ -1,8 +1,12 @@
-#include "carijadwal.h"
+#include "schedule/carijadwal.h"
 
-#include "shell/fungsi.h"
+#include "core/fungsi.h"
+#include "core/jsonteks.h"
 
 #include <algorithm>
+
+using JsonTeks::angka;
+using JsonTeks::teks;
 
 CariJadwal CariJadwal::fromJson(const QJsonObject &json)
 {
@@ -19,28 +23,6 @@ QJsonObject CariJadwal::toJson() const
         out.insert(QLatin1String(key), m_json.contains(QLatin1String(key)) ? value(key) : QJsonValue());
     out.insert(QStringLiteral("harga"), harga());
     return out;
-}
-
-qint64 CariJadwal::angka(const QJsonValue &v)
-{
-    if (v.isDouble())
-        return qint64(v.toDouble());
-    bool ok = false;
-    const qint64 n = v.toString().trimmed().toLongLong(&ok);
-    return ok ? n : 0;
-}
-
-QString CariJadwal::teks(const QJsonValue &v)
-{
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble()) {
-        const double d = v.toDouble();
-        return d == double(qint64(d)) ? QString::number(qint64(d)) : QString::number(d);
-    }
-    if (v.isBool())
-        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    return {};
 }
 
 QString CariJadwal::teksTanggal() const

@@ -25,10 +25,6 @@ public:
     // What a card binds to.
     QVariantMap kartu() const;
 
-    // A JSON number or numeric text as an integer; 0 when neither.
-    static qint64 angka(const QJsonValue &value);
-    // A JSON value as text ("" for null or missing).
-    static QString teks(const QJsonValue &value);
     // (kapasitas - tersedia) / kapasitas within 0..1. Without a usable capacity
     // the bar is full when no place is left and empty otherwise.
     static double isiKuota(const QJsonValue &kapasitas, const QJsonValue &tersedia);

@@ -1,13 +1,14 @@
-#include "jadwal2.h"
+#include "schedule/jadwal2.h"
 
-#include "carijadwal.h"
-#include "exam/bukaujian.h"
+#include "schedule/carijadwal.h"
+#include "core/hasil.h"
+#include "core/jsonteks.h"
 #include "platform/platformservices.h"
-#include "shell/dialogs.h"
-#include "shell/fungsi.h"
-#include "shell/link.h"
-#include "shell/navigator.h"
-#include "shell/serverapi.h"
+#include "ui/dialogs.h"
+#include "core/fungsi.h"
+#include "core/link.h"
+#include "ui/navigator.h"
+#include "core/serverapi.h"
 
 #include <QTimer>
 #include <algorithm>
@@ -15,31 +16,28 @@
 namespace {
 QString teks(const QJsonObject &o, const char *key)
 {
-    return CariJadwal::teks(o.value(QLatin1String(key)));
+    return JsonTeks::teks(o.value(QLatin1String(key)));
 }
 } // namespace
 
 void jadwalbayar(const QString &id, const QString &method)
 {
     ServerApi::instance().get(
-        Link::instance().apiBayar() + id + QStringLiteral("?method=") + method, [](const ApiReply &reply) {
-            const QJsonObject body = reply.object();
-            const QString result = body.value(QStringLiteral("result")).toString();
-            const QJsonValue ujian = body.value(QStringLiteral("ujian"));
-            if (result == u"success") {
+        Link::instance().apiBayar() + id + QStringLiteral("?method=") + method, nullptr, [](const ApiReply &reply) {
+            const Hasil hasil(reply.object());
+            const QJsonValue ujian = hasil.body().value(QStringLiteral("ujian"));
+            if (hasil.is(u"success")) {
                 if (!ujian.isDouble())
                     return false;
-                Navigator::instance().replace(QStringLiteral("JadwalTerbayar"), {{QStringLiteral("ujianId"), ujian.toInt()}});
-            } else if (result == u"sudah") {
-                bukaujian(CariJadwal::teks(ujian));
-            } else if (result == u"pending") {
-                Navigator::instance().replace(QStringLiteral("Notifikasi2"),
-                                              {{QStringLiteral("pembayaranId"), CariJadwal::teks(body.value(QStringLiteral("title")))}});
-            } else if (result == u"error") {
-                const QJsonValue title = body.value(QStringLiteral("title"));
-                Dialogs::instance().noResult(title.isString() ? title.toString() : QString());
+                Navigator::instance().replace(Layar::JadwalTerbayar, {{QStringLiteral("ujianId"), ujian.toInt()}});
+            } else if (hasil.is(u"sudah")) {
+                Navigator::instance().jalankan(Operasi::BukaUjian, JsonTeks::teks(ujian));
+            } else if (hasil.is(u"pending")) {
+                Navigator::instance().replace(
+                    Layar::Notifikasi2,
+                    {{QStringLiteral("pembayaranId"), JsonTeks::teks(hasil.body().value(QStringLiteral("title")))}});
             } else {
-                Dialogs::instance().noResult(QStringLiteral("Tidak terjadi apa apa"));
+                hasil.laporkan(QStringLiteral("Tidak terjadi apa apa"));
             }
             return true;
         });
@@ -87,7 +85,7 @@ QString Jadwal2State::jumlahSoal() const
 {
     const QJsonValue soal = m_ujian.value(QStringLiteral("soal"));
     return QStringLiteral("Jumlah soal : ")
-        + (soal.isUndefined() || soal.isNull() ? QStringLiteral(" ") : CariJadwal::teks(soal) + QStringLiteral(" Soal"));
+        + (soal.isUndefined() || soal.isNull() ? QStringLiteral(" ") : JsonTeks::teks(soal) + QStringLiteral(" Soal"));
 }
 
 QString Jadwal2State::waktuTes() const
@@ -95,7 +93,7 @@ QString Jadwal2State::waktuTes() const
     const QJsonValue kerjaan = m_ujian.value(QStringLiteral("kerjaan"));
     if (kerjaan.isUndefined() || kerjaan.isNull())
         return {};
-    return QStringLiteral("Waktu tes : ") + CariJadwal::teks(kerjaan) + QStringLiteral(" menit");
+    return QStringLiteral("Waktu tes : ") + JsonTeks::teks(kerjaan) + QStringLiteral(" menit");
 }
 
 double Jadwal2State::isi() const
@@ -105,34 +103,34 @@ double Jadwal2State::isi() const
 
 QString Jadwal2State::kuota() const
 {
-    const qint64 total = CariJadwal::angka(m_ujian.value(QStringLiteral("kapasitas")));
-    const qint64 taken = std::max<qint64>(0, total - CariJadwal::angka(m_ujian.value(QStringLiteral("tersedia"))));
+    const qint64 total = JsonTeks::angka(m_ujian.value(QStringLiteral("kapasitas")));
+    const qint64 taken = std::max<qint64>(0, total - JsonTeks::angka(m_ujian.value(QStringLiteral("tersedia"))));
     return QString::number(taken) + u'/' + QString::number(total);
 }
 
 QString Jadwal2State::biaya() const
 {
-    const qint64 harga = CariJadwal::angka(m_ujian.value(QStringLiteral("price")));
+    const qint64 harga = JsonTeks::angka(m_ujian.value(QStringLiteral("price")));
     return harga != 0 ? QStringLiteral("Rp. ") + Fungsi::fharga(harga) : QStringLiteral("GRATIS");
 }
 
 QString Jadwal2State::tombol() const
 {
-    return CariJadwal::angka(m_ujian.value(QStringLiteral("terdaftar"))) != 0 ? QStringLiteral("Buka Tes")
+    return JsonTeks::angka(m_ujian.value(QStringLiteral("terdaftar"))) != 0 ? QStringLiteral("Buka Tes")
                                                                                 : QStringLiteral("Ikut Tes");
 }
 
 QString Jadwal2State::konfirmasi() const
 {
     const QString nama = teks(m_ujian, "nama");
-    if (CariJadwal::angka(m_ujian.value(QStringLiteral("terdaftar"))) != 0)
+    if (JsonTeks::angka(m_ujian.value(QStringLiteral("terdaftar"))) != 0)
         return QStringLiteral("Buka Tes [") + nama + QStringLiteral("]..?");
     return QStringLiteral("Ingin Daftar ") + nama + QStringLiteral("..? Dengan Harga ") + biaya();
 }
 
 void Jadwal2State::tekan()
 {
-    if (CariJadwal::angka(m_ujian.value(QStringLiteral("video"))) == 1)
+    if (JsonTeks::angka(m_ujian.value(QStringLiteral("video"))) == 1)
         setSheetShown(true);
     else
         bayar();
@@ -175,16 +173,15 @@ void Jadwal2State::showInSnackBar(const QString &text)
 
 void Jadwal2State::kehome()
 {
-    Navigator::instance().replace(m_ujian.value(QStringLiteral("isPromo")).toBool() ? QStringLiteral("Promo")
-                                                                                   : QStringLiteral("Jadwal"));
+    Navigator::instance().replace(m_ujian.value(QStringLiteral("isPromo")).toBool() ? Layar::Promo : Layar::Jadwal);
 }
 
 void JadwalTerbayarState::bukaTes()
 {
-    bukaujian(QString::number(m_id));
+    Navigator::instance().jalankan(Operasi::BukaUjian, QString::number(m_id));
 }
 
 void JadwalTerbayarState::kehome()
 {
-    Navigator::instance().replace(QStringLiteral("Home"));
+    Navigator::instance().replace(Layar::Home);
 }

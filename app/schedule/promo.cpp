@@ -1,14 +1,14 @@
-#include "promo.h"
+#include "schedule/promo.h"
 
-#include "bukajadwal.h"
-#include "carijadwal.h"
-#include "shell/fungsi.h"
-#include "shell/link.h"
-#include "shell/navigator.h"
-#include "shell/serverapi.h"
+#include "schedule/bukajadwal.h"
+#include "schedule/carijadwal.h"
+#include "core/jsonteks.h"
+#include "core/fungsi.h"
+#include "core/link.h"
+#include "ui/navigator.h"
+#include "core/serverapi.h"
 
 #include <QJsonArray>
-#include <QPointer>
 
 std::optional<CariPromo> CariPromo::fromJson(const QJsonObject &promotion)
 {
@@ -37,37 +37,37 @@ QJsonObject CariPromo::toJson() const
 
 QString CariPromo::id() const
 {
-    return CariJadwal::teks(m_data.value(QStringLiteral("id")));
+    return JsonTeks::teks(m_data.value(QStringLiteral("id")));
 }
 
 bool CariPromo::gratis() const
 {
-    return CariJadwal::angka(m_data.value(QStringLiteral("price"))) <= 0;
+    return JsonTeks::angka(m_data.value(QStringLiteral("price"))) <= 0;
 }
 
 QString CariPromo::periode() const
 {
     const auto pr = [this](const char *key) { return m_pr.value(QLatin1String(key)); };
-    return CariJadwal::teks(pr("pawtanggal")) + u' ' + Fungsi::namaBulan(pr("pawbulan").toVariant()) + u'-'
-        + CariJadwal::teks(pr("paktanggal")) + u' ' + Fungsi::namaBulan(pr("pakbulan").toVariant());
+    return JsonTeks::teks(pr("pawtanggal")) + u' ' + Fungsi::namaBulan(pr("pawbulan").toVariant()) + u'-'
+        + JsonTeks::teks(pr("paktanggal")) + u' ' + Fungsi::namaBulan(pr("pakbulan").toVariant());
 }
 
 QString CariPromo::jam() const
 {
-    return CariJadwal::teks(m_pr.value(QStringLiteral("pawjam"))) + u'-'
-        + CariJadwal::teks(m_pr.value(QStringLiteral("pakjam")));
+    return JsonTeks::teks(m_pr.value(QStringLiteral("pawjam"))) + u'-'
+        + JsonTeks::teks(m_pr.value(QStringLiteral("pakjam")));
 }
 
 QString CariPromo::tombol() const
 {
     return gratis() ? QStringLiteral("Klaim Sekarang")
-                    : QStringLiteral("Rp. ") + Fungsi::fharga(CariJadwal::angka(m_data.value(QStringLiteral("price"))));
+                    : QStringLiteral("Rp. ") + Fungsi::fharga(JsonTeks::angka(m_data.value(QStringLiteral("price"))));
 }
 
 QVariantMap CariPromo::kartu() const
 {
     return {{QStringLiteral("id"), id()},
-            {QStringLiteral("keterangan"), CariJadwal::teks(m_pr.value(QStringLiteral("keterangan"))) + u' '},
+            {QStringLiteral("keterangan"), JsonTeks::teks(m_pr.value(QStringLiteral("keterangan"))) + u' '},
             {QStringLiteral("periode"), periode()},
             {QStringLiteral("jam"), jam()},
             {QStringLiteral("tombol"), tombol()},
@@ -77,8 +77,7 @@ QVariantMap CariPromo::kartu() const
 
 void PromoState::_getPromo()
 {
-    QPointer<PromoState> self(this);
-    ServerApi::instance().get(Link::instance().apiPromo(), [self](const ApiReply &reply) {
+    ServerApi::instance().get(Link::instance().apiPromo(), this, [this](const ApiReply &reply) {
         if (!reply.json.isArray())
             return true; // not a list of promotions: the list stays
         QList<CariPromo> list;
@@ -88,13 +87,11 @@ void PromoState::_getPromo()
                 return true;
             list << *p;
         }
-        if (!self)
-            return true;
-        self->m_list = list;
-        self->m_cards.clear();
+        m_list = list;
+        m_cards.clear();
         for (const CariPromo &p : list)
-            self->m_cards << p.kartu();
-        emit self->promoChanged();
+            m_cards << p.kartu();
+        emit promoChanged();
         return true;
     });
 }
@@ -106,5 +103,5 @@ void PromoState::buka(const QString &id)
 
 void PromoState::kehome()
 {
-    Navigator::instance().replace(QStringLiteral("Home"));
+    Navigator::instance().replace(Layar::Home);
 }

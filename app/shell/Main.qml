@@ -59,6 +59,6 @@ Item {
 
     Component.onCompleted: {
         zeva.buka()
-        Navigator.replace("ZEVASp")
+        Navigator.replace(Layar.ZEVASp)
     }
 }

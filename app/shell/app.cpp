@@ -1,10 +1,11 @@
-#include "app.h"
+#include "shell/app.h"
 
-#include "imagenetwork.h"
-#include "link.h"
-#include "localfiles.h"
-#include "serverapi.h"
-#include "startup.h"
+#include "core/imagenetwork.h"
+#include "core/link.h"
+#include "core/localfiles.h"
+#include "core/serverapi.h"
+#include "shell/startup.h"
+#include "ui/uifeedback.h"
 
 #include <QDebug>
 #include <QQmlEngine>
@@ -18,6 +19,7 @@ void App::registerQml()
     if (done)
         return;
     done = true;
+    UiFeedback::install();
     qml_register_types_App();
 }
 

@@ -3,7 +3,7 @@
 // exists and the platform services are registered.
 
 #include "appexport.h"
-#include "appsettings.h"
+#include "core/appsettings.h"
 
 class QQmlEngine;
 class QQuickView;

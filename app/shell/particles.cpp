@@ -1,4 +1,4 @@
-#include "particles.h"
+#include "shell/particles.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "splash.h"
+#include "shell/splash.h"
 
-#include "app.h"
-#include "fungsi.h"
-#include "link.h"
-#include "navigator.h"
+#include "shell/app.h"
+#include "core/fungsi.h"
+#include "core/link.h"
+#include "ui/navigator.h"
 
 ZEVASpState::ZEVASpState(QObject *parent)
     : QObject(parent)
@@ -35,9 +35,9 @@ void ZEVASpState::ukur(double width, double height)
     Fungsi::instance().setQh(height);
 }
 
-QString ZEVASpState::tujuan(bool makai, const QString &token)
+Layar::Id ZEVASpState::tujuan(bool makai, const QString &token)
 {
-    return makai && !token.isEmpty() ? QStringLiteral("Home") : QStringLiteral("Login");
+    return makai && !token.isEmpty() ? Layar::Home : Layar::Login;
 }
 
 void ZEVASpState::masuk()
@@ -47,8 +47,8 @@ void ZEVASpState::masuk()
     m_done = true;
     m_timer.stop();
     Link &link = Link::instance();
-    const QString next = tujuan(link.makai(), link.token());
-    if (next == u"Home")
+    const Layar::Id next = tujuan(link.makai(), link.token());
+    if (next == Layar::Home)
         link.setIsLogin(true);
     // The splash never comes back: it leaves the stack entirely.
     Navigator::instance().resetTo(next);

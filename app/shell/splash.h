@@ -2,6 +2,7 @@
 // State of the splash screen ZEVASp and of the root screen ZEVA.
 
 #include "appexport.h"
+#include "ui/navigator.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -27,7 +28,7 @@ public:
     // Moves on to the login or home screen; only the first call counts.
     Q_INVOKABLE void masuk();
     // "Login" or "Home", by the stored token and whether it could be read.
-    static QString tujuan(bool makai, const QString &token);
+    static Layar::Id tujuan(bool makai, const QString &token);
 
 signals:
     void tungguChanged();

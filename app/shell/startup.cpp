@@ -1,9 +1,9 @@
-#include "startup.h"
+#include "shell/startup.h"
 
-#include "fungsi.h"
-#include "link.h"
+#include "core/fungsi.h"
+#include "core/link.h"
 #include "platform/platformservices.h"
-#include "sharedfiles.h"
+#include "core/sharedfiles.h"
 
 #include <QDebug>
 #include <QQuickView>

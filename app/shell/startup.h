@@ -2,7 +2,7 @@
 // The start-up sequence: window, token, background loads, then the root screen.
 
 #include "appexport.h"
-#include "appsettings.h"
+#include "core/appsettings.h"
 
 #include <QFutureWatcher>
 #include <QObject>

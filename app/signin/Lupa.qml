@@ -8,7 +8,7 @@ Rectangle {
     color: Tema.latar
     readonly property string address: Link.alamat("lupa")
 
-    function kehome() { Navigator.replace("Login") }
+    function kehome() { Navigator.replace(Layar.Login) }
 
     Hider1 {
         id: header

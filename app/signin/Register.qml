@@ -148,7 +148,7 @@ Rectangle {
                     font.pixelSize: 15 * page.s
                     font.bold: true
                     color: Tema.biru
-                    MouseArea { anchors.fill: parent; onClicked: Navigator.replace("Login") }
+                    MouseArea { anchors.fill: parent; onClicked: Navigator.replace(Layar.Login) }
                 }
             }
         }

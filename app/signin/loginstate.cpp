@@ -1,11 +1,11 @@
-#include "loginstate.h"
+#include "signin/loginstate.h"
 
-#include "shell/dialogs.h"
-#include "shell/fungsi.h"
-#include "shell/link.h"
-#include "shell/navigator.h"
-#include "shell/serverapi.h"
-#include "shell/sharedfiles.h"
+#include "ui/dialogs.h"
+#include "core/fungsi.h"
+#include "core/link.h"
+#include "ui/navigator.h"
+#include "core/serverapi.h"
+#include "core/sharedfiles.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -44,7 +44,7 @@ void LoginState::createLoginPost()
     ServerApi::instance().post(
         Link::instance().apiLogin(),
         {{QStringLiteral("email"), f.controllerLoginEmail()}, {QStringLiteral("password"), f.controllerLoginPassword()}},
-        [](const ApiReply &reply) {
+        this, [](const ApiReply &reply) {
             const QJsonObject body = reply.object();
             if (!statusBerhasil(reply.status)) {
                 const QJsonValue title = body.value(QStringLiteral("title"));
@@ -59,7 +59,7 @@ void LoginState::createLoginPost()
             link.setIsLogin(true);
             if (!SharedFiles().tokenWrite(token.toString()))
                 qDebug() << "login: the token file could not be written";
-            Navigator::instance().replace(QStringLiteral("Home"));
+            Navigator::instance().replace(Layar::Home);
             return true;
         },
         options);
@@ -67,12 +67,12 @@ void LoginState::createLoginPost()
 
 void LoginState::_launchlupa()
 {
-    Navigator::instance().replace(QStringLiteral("Lupa"));
+    Navigator::instance().replace(Layar::Lupa);
 }
 
 void LoginState::daftar()
 {
-    Navigator::instance().replace(QStringLiteral("Register"));
+    Navigator::instance().replace(Layar::Register);
 }
 
 void LoginState::keluar()

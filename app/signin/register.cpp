@@ -1,10 +1,10 @@
-#include "register.h"
+#include "signin/register.h"
 
-#include "shell/dialogs.h"
-#include "shell/fungsi.h"
-#include "shell/link.h"
-#include "shell/navigator.h"
-#include "shell/sharedfiles.h"
+#include "ui/dialogs.h"
+#include "core/fungsi.h"
+#include "core/link.h"
+#include "ui/navigator.h"
+#include "core/sharedfiles.h"
 
 #include <QDebug>
 #include <QQmlEngine>
@@ -74,7 +74,7 @@ void RegisterModule::registrasi()
     ApiOptions options;
     options.authorized = false;
     ServerApi::instance().post(
-        Link::instance().apiRegister(), toMap(),
+        Link::instance().apiRegister(), toMap(), this,
         [this](const ApiReply &reply) {
             qDebug().noquote() << "register:" << reply.status;
             bool succeeded = false;
@@ -123,17 +123,17 @@ void RegisterModule::finish(bool succeeded)
     if (Link::instance().isLogin()) {
         // Without a stored token the next start would not know this session.
         if (SharedFiles().tokenWrite(Link::instance().token()))
-            Navigator::instance().replace(QStringLiteral("Home"));
+            Navigator::instance().replace(Layar::Home);
         else
             qDebug() << "register: the token file could not be written";
         return;
     }
     Dialogs::instance().show({QStringLiteral("alert"), QStringLiteral("Berhasil"),
                               QStringLiteral("pendaftaran telah berhasil, silahkan login"), {QStringLiteral("Login")}},
-                             [](int) { Navigator::instance().replace(QStringLiteral("Login")); });
+                             [](int) { Navigator::instance().replace(Layar::Login); });
 }
 
 void RegisterState::kehome()
 {
-    Navigator::instance().replace(QStringLiteral("Login"));
+    Navigator::instance().replace(Layar::Login);
 }

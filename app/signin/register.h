@@ -3,7 +3,7 @@
 // the per-field messages) and the registration screen's own state.
 
 #include "appexport.h"
-#include "shell/serverapi.h"
+#include "core/serverapi.h"
 
 #include <QObject>
 #include <QVariant>

@@ -4,10 +4,10 @@
 #include "fakeservices.h"
 #include "classes/onlineclass.h"
 #include "schedule/jadwal.h"
-#include "shell/dialogs.h"
-#include "shell/link.h"
-#include "shell/navigator.h"
-#include "shell/serverapi.h"
+#include "ui/dialogs.h"
+#include "core/link.h"
+#include "ui/navigator.h"
+#include "core/serverapi.h"
 
 #include <QDate>
 #include <QSignalSpy>
@@ -52,9 +52,9 @@ private slots:
 
         QSignalSpy moves(&Navigator::instance(), &Navigator::replaceRequested);
         state.detail(1);
-        QCOMPARE(Navigator::instance().current(), QStringLiteral("OnlineClassDetail"));
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("OnlineClassDetail"));
         QCOMPARE(moves.constLast().at(2).toMap().value("kelasId").toString(), QStringLiteral("2"));
-        QCOMPARE(moves.constLast().at(2).toMap().value("kembali").toString(), QStringLiteral("OnlineClass"));
+        QCOMPARE(moves.constLast().at(2).toMap().value("kembali").toInt(), int(Layar::OnlineClass));
     }
 
     void pagingMovesTheCalendarToo()

@@ -2,12 +2,12 @@
 
 #include "appview.h"
 #include "demoserver.h"
-#include "shell/banner.h"
-#include "shell/dialogs.h"
-#include "shell/fungsi.h"
-#include "shell/home.h"
-#include "shell/link.h"
-#include "shell/navigator.h"
+#include "home/banner.h"
+#include "ui/dialogs.h"
+#include "core/fungsi.h"
+#include "home/home.h"
+#include "core/link.h"
+#include "ui/navigator.h"
 
 #include <QJsonDocument>
 #include <QQmlComponent>
@@ -25,7 +25,7 @@ class TestHome : public QObject {
         m_server->signInApp();
         if (!view->load())
             return nullptr;
-        Navigator::instance().replace("Home");
+        Navigator::instance().replace(Layar::Home);
         if (!QTest::qWaitFor([&] { return view->currentName() == u"Home"; }))
             return nullptr;
         return view;
@@ -49,15 +49,14 @@ private slots:
         QTest::addColumn<QVariantMap>("properties");
         using T = BannerModule::Tindakan;
         const QVariantMap none;
-        QTest::newRow("ujian, number id") << R"({"screen":"ujian","id_data":12})" << int(T::Screen) << "bukajadwal"
-                                          << QVariantMap{{"id", "12"}};
+        QTest::newRow("ujian, number id") << R"({"screen":"ujian","id_data":12})" << int(T::Operation) << "12" << none;
         QTest::newRow("semua_ujian") << R"({"screen":"semua_ujian"})" << int(T::Screen) << "Jadwal" << none;
         QTest::newRow("ebooks") << R"({"screen":"ebooks"})" << int(T::Screen) << "EBook" << none;
         QTest::newRow("ebook, text id") << R"({"screen":"ebook","id_data":"3"})" << int(T::Screen) << "EBookDetail"
-                                        << QVariantMap{{"id", "3"}, {"kembali", "Home"}};
+                                        << QVariantMap{{"id", "3"}, {"kembali", int(Layar::Home)}};
         QTest::newRow("online_classes") << R"({"screen":"online_classes"})" << int(T::Screen) << "OnlineClass" << none;
         QTest::newRow("online_class") << R"({"screen":"online_class","id_data":2})" << int(T::Screen)
-                                      << "OnlineClassDetail" << QVariantMap{{"kelasId", "2"}, {"kembali", "Home"}};
+                                      << "OnlineClassDetail" << QVariantMap{{"kelasId", "2"}, {"kembali", int(Layar::Home)}};
         QTest::newRow("launch") << R"({"screen":"launch","url_link":"https://contoh.id/a"})" << int(T::Browser) << ""
                                 << none;
         QTest::newRow("webview") << R"({"screen":"webview","url_link":"https://contoh.id/b"})" << int(T::Screen)
@@ -75,7 +74,12 @@ private slots:
         QFETCH(QVariantMap, properties);
         const auto t = BannerModule::tindakan(QJsonDocument::fromJson(record.toUtf8()).object());
         QCOMPARE(int(t.kind), kind);
-        QCOMPARE(t.screen, screen);
+        if (kind == BannerModule::Tindakan::Operation) {
+            QCOMPARE(t.operasi, Operasi::BukaJadwal);
+            QCOMPARE(t.argumen, screen);
+        } else {
+            QCOMPARE(Navigator::name(t.screen), screen);
+        }
         QCOMPARE(t.properties, properties);
         if (kind == BannerModule::Tindakan::Browser)
             QCOMPARE(t.address, QStringLiteral("https://contoh.id/a"));
@@ -96,9 +100,9 @@ private slots:
         QVERIFY(m_server->countRequests("/api/firebasetoken") >= 1);
 
         // Back from a feature screen: shown at once, nothing fetched.
-        Navigator::instance().replace("Galeri");
+        Navigator::instance().replace(Layar::Galeri);
         QTRY_COMPARE(view->currentName(), QStringLiteral("Galeri"));
-        Navigator::instance().replace("Home");
+        Navigator::instance().replace(Layar::Home);
         QTRY_COMPARE(view->currentName(), QStringLiteral("Home"));
         QTRY_VERIFY(view->find("bannerView") && view->find("bannerView")->isVisible());
         QTest::qWait(300);
@@ -153,12 +157,12 @@ private slots:
         QTest::mouseClick(&view->view, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
         QCOMPARE(state->drawerOpen(), false);
         QTest::qWait(400);
-        QCOMPARE(Navigator::instance().current(), QStringLiteral("Home"));
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Home"));
 
         // Closed again, the same tap opens the gallery.
         const QPointF now = icon->mapToScene(QPointF(icon->width() / 2, icon->height() / 2));
         QTest::mouseClick(&view->view, Qt::LeftButton, Qt::NoModifier, now.toPoint());
-        QCOMPARE(Navigator::instance().current(), QStringLiteral("Galeri"));
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Galeri"));
     }
 
     void exitQuestion()
@@ -173,7 +177,7 @@ private slots:
         QCOMPARE(dialog.value("content").toString(), QStringLiteral("Ingin keluar aplikasi?"));
         QCOMPARE(dialog.value("buttons").toStringList(), (QStringList{"Batal", "Ya"}));
         Dialogs::instance().choose(dialog.value("id").toInt(), 0);
-        QCOMPARE(Navigator::instance().current(), QStringLiteral("Home"));
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Home"));
     }
 
     void unauthorisedBannerAnswerSignsOut()
@@ -181,7 +185,7 @@ private slots:
         QVERIFY(m_server->setFault("/api/banner", "status", {{"status", "401"}}));
         auto view = home();
         QVERIFY(view);
-        QTRY_COMPARE(Navigator::instance().current(), QStringLiteral("Login"));
+        QTRY_COMPARE(Navigator::instance().currentName(), QStringLiteral("Login"));
         QCOMPARE(Link::instance().token(), QString());
     }
 };

@@ -7,11 +7,11 @@
 #include "schedule/jadwal.h"
 #include "schedule/jadwal2.h"
 #include "schedule/promo.h"
-#include "shell/dialogs.h"
-#include "shell/fungsi.h"
-#include "shell/link.h"
-#include "shell/navigator.h"
-#include "shell/serverapi.h"
+#include "ui/dialogs.h"
+#include "core/fungsi.h"
+#include "core/link.h"
+#include "ui/navigator.h"
+#include "core/serverapi.h"
 #include "platform/platformservices.h"
 
 #include <QDate>
@@ -179,10 +179,10 @@ private slots:
     {
         TestPlatform p;
         signIn();
-        Navigator::instance().replace("Jadwal");
+        Navigator::instance().replace(Layar::Jadwal);
         bukajadwal("999");
         QTRY_COMPARE(Dialogs::instance().topContent(), QStringLiteral("Gagal mendapatkan data"));
-        QCOMPARE(Navigator::instance().current(), QStringLiteral("Jadwal"));
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Jadwal"));
 
         // An answer of the wrong shape never crashes: the connection dialog.
         Dialogs::instance().closeAll();
@@ -190,7 +190,7 @@ private slots:
                                    {{"body", R"({"result":"success","Ujian":{"id":"dua belas","price":"mahal"}})"}}));
         bukajadwal("12");
         QTRY_COMPARE(Dialogs::instance().topTitle(), QStringLiteral("Tidak ada koneksi"));
-        QCOMPARE(Navigator::instance().current(), QStringLiteral("Jadwal"));
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Jadwal"));
     }
 
     void enrolment_data()
@@ -221,14 +221,14 @@ private slots:
             QVERIFY(m_server->setFault("api/ujian/bayar/*", "status", {{"status", "401"}}));
         else if (!answer.isEmpty())
             QVERIFY(m_server->setFault("api/ujian/bayar/*", "body", {{"body", answer}}));
-        Navigator::instance().replace("Jadwal2");
+        Navigator::instance().replace(Layar::Jadwal2);
         QSignalSpy moves(&Navigator::instance(), &Navigator::replaceRequested);
         jadwalbayar(id, "cash");
         if (dialog.isEmpty()) {
-            QTRY_COMPARE(Navigator::instance().current(), screen);
+            QTRY_COMPARE(Navigator::instance().currentName(), screen);
         } else {
             QTRY_COMPARE(Dialogs::instance().topContent(), dialog);
-            QCOMPARE(Navigator::instance().current(), screen);
+            QCOMPARE(Navigator::instance().currentName(), screen);
         }
         if (!given.isEmpty()) {
             const QStringList kv = given.split('=');
@@ -270,11 +270,11 @@ private slots:
         Jadwal2State promo;
         promo.setUjian({{"id", 11}, {"isPromo", true}});
         promo.kehome();
-        QCOMPARE(Navigator::instance().current(), QStringLiteral("Promo"));
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Promo"));
         Jadwal2State plain;
         plain.setUjian({{"id", 12}, {"isPromo", false}});
         plain.kehome();
-        QCOMPARE(Navigator::instance().current(), QStringLiteral("Jadwal"));
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Jadwal"));
     }
 
     void calendarMonths()

@@ -3,24 +3,25 @@
 
 #include "demoserver.h"
 #include "fakeservices.h"
-#include "shell/home.h"
+#include "home/home.h"
 #include "schedule/bukajadwal.h"
 #include "schedule/jadwal2.h"
 #include <QDate>
-#include "shell/serverapi.h"
+#include "core/serverapi.h"
 #include "signin/register.h"
 #include "shell/app.h"
-#include "shell/busyoverlay.h"
-#include "shell/dialogs.h"
-#include "shell/fungsi.h"
-#include "shell/link.h"
-#include "shell/navigator.h"
+#include "ui/busyoverlay.h"
+#include "ui/dialogs.h"
+#include "core/fungsi.h"
+#include "core/link.h"
+#include "ui/navigator.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QMetaEnum>
 #include <QTest>
 #include <functional>
 
@@ -48,9 +49,12 @@ void thisMonth(int ahead)
     Link::instance().setTahun(month.year());
 }
 
-void go(const QString &screen, const QVariantMap &props = {})
+void go(const char *screen, const QVariantMap &props = {})
 {
-    Navigator::instance().replace(screen, props);
+    const int id = QMetaEnum::fromType<Layar::Id>().keyToValue(screen);
+    if (id < 0)
+        qFatal("no screen %s", screen);
+    Navigator::instance().replace(id, props);
 }
 
 void closeDialogs()
@@ -142,8 +146,8 @@ QList<Scene> scenes()
         {"pembayaran", kMain, [](QQuickView &) { signIn(); go("Notifikasi2", {{"pembayaranId", "PAY-1022"}}); }},
         {"promo", kMain, [](QQuickView &) { signIn(); go("Promo"); }, 1500},
         {"online-class", kMain, [](QQuickView &) { signIn(); thisMonth(0); go("OnlineClass"); }, 2000},
-        {"online-class-detail", kMain, [](QQuickView &) { signIn(); go("OnlineClassDetail", {{"kelasId", "1"}, {"kembali", "OnlineClass"}}); }, 2500},
-        {"online-class-detail-single", kMain, [](QQuickView &) { signIn(); go("OnlineClassDetail", {{"kelasId", "2"}, {"kembali", "Home"}}); }, 2500},
+        {"online-class-detail", kMain, [](QQuickView &) { signIn(); go("OnlineClassDetail", {{"kelasId", "1"}, {"kembali", int(Layar::OnlineClass)}}); }, 2500},
+        {"online-class-detail-single", kMain, [](QQuickView &) { signIn(); go("OnlineClassDetail", {{"kelasId", "2"}, {"kembali", int(Layar::Home)}}); }, 2500},
         {"banner-page", kMain, [](QQuickView &) { go("BannerWebView", {{"urlLink", server->baseUrl() + "info"}}); }},
     };
 }

@@ -1,9 +1,9 @@
 // Shared helpers and the particle motion rules.
 
 #include "fakeservices.h"
-#include "shell/fungsi.h"
+#include "core/fungsi.h"
 #include "shell/particles.h"
-#include "shell/webpanel.h"
+#include "ui/webpanel.h"
 
 #include <QTest>
 #include <cmath>

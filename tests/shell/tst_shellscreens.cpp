@@ -3,12 +3,12 @@
 #include "appview.h"
 #include "fakeservices.h"
 #include "shell/app.h"
-#include "shell/busyoverlay.h"
-#include "shell/dialogs.h"
-#include "shell/fungsi.h"
-#include "shell/link.h"
-#include "shell/navigator.h"
-#include "shell/session.h"
+#include "ui/busyoverlay.h"
+#include "ui/dialogs.h"
+#include "core/fungsi.h"
+#include "core/link.h"
+#include "ui/navigator.h"
+#include "core/session.h"
 #include "shell/splash.h"
 #include "shell/startup.h"
 
@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(Fungsi::instance().qw(), 1024.0); // the splash takes the screen size
 
         QTest::mouseClick(&shell.view, Qt::LeftButton, Qt::NoModifier, QPoint(512, 320));
-        QCOMPARE(Navigator::instance().current(), next);
+        QCOMPARE(Navigator::instance().currentName(), next);
         QCOMPARE(Link::instance().isLogin(), next == u"Home");
         QTRY_COMPARE(shell.currentName(), next);
         QTRY_COMPARE(shell.depth(), 1);
@@ -81,7 +81,7 @@ private slots:
         QSignalSpy later(&Navigator::instance(), &Navigator::replaceRequested);
         again.splash()->setTunggu(200);
         QTRY_COMPARE(later.count(), 1);
-        QCOMPARE(Navigator::instance().current(), QStringLiteral("Login"));
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Login"));
     }
 
     void splashWithoutAnimation()
@@ -127,24 +127,24 @@ private slots:
     {
         AppView shell;
         QVERIFY(shell.load());
-        Navigator::instance().replace("Kalender");
-        QTRY_COMPARE(shell.currentName(), QStringLiteral("Kalender"));
+        Navigator::instance().replace(Layar::Riwayat);
+        QTRY_COMPARE(shell.currentName(), QStringLiteral("Riwayat"));
 
         // With a dialog open, the back action closes the dialog first.
         Dialogs::instance().noResult("Informasi penting");
         shell.press(Qt::Key_Escape);
         QVERIFY(Dialogs::instance().open().isEmpty());
-        QCOMPARE(Navigator::instance().current(), QStringLiteral("Kalender"));
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Riwayat"));
 
         shell.press(Qt::Key_Escape);
-        QCOMPARE(Navigator::instance().current(), QStringLiteral("Home"));
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Home"));
 
-        Navigator::instance().replace("Galeri");
+        Navigator::instance().replace(Layar::Galeri);
         QTRY_COMPARE(shell.currentName(), QStringLiteral("Galeri"));
         QTest::qWait(400);
         Dialogs::instance().closeAll(); // the home screen's profile requests had no server
         shell.press(Qt::Key_Left, Qt::AltModifier);
-        QCOMPARE(Navigator::instance().current(), QStringLiteral("Home"));
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Home"));
     }
 
     void signOutLeavesOnlyTheLoginScreen()
@@ -153,7 +153,7 @@ private slots:
         QVERIFY(shell.load());
         Link::instance().setToken("abc");
         Link::instance().setIsLogin(true);
-        Navigator::instance().replace("Home");
+        Navigator::instance().replace(Layar::Home);
         QTRY_COMPARE(shell.currentName(), QStringLiteral("Home"));
 
         Dialogs::instance().notiflogout();

@@ -2,11 +2,11 @@
 
 #include "appview.h"
 #include "demoserver.h"
-#include "shell/dialogs.h"
-#include "shell/fungsi.h"
-#include "shell/link.h"
-#include "shell/navigator.h"
-#include "shell/serverapi.h"
+#include "ui/dialogs.h"
+#include "core/fungsi.h"
+#include "core/link.h"
+#include "ui/navigator.h"
+#include "core/serverapi.h"
 #include "signin/loginstate.h"
 #include "signin/register.h"
 
@@ -92,7 +92,7 @@ private slots:
         QVERIFY(m_server->setFault("api/auth/login", "status", {{"status", QString::number(status)}, {"body", body}}));
         Fungsi::instance().setControllerLoginEmail("budi.santoso@contoh.id");
         Fungsi::instance().setControllerLoginPassword("salah");
-        Navigator::instance().replace("Login");
+        Navigator::instance().replace(Layar::Login);
         LoginState login;
         login.createLoginPost();
         QTRY_COMPARE(Dialogs::instance().topTitle(), title);
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(Dialogs::instance().open().constLast().toMap().value("buttons").toStringList().first(),
                  title == u"Gagal Login" ? QStringLiteral("Kembali") : QStringLiteral("Ya, Paham"));
         QCOMPARE(Link::instance().isLogin(), false);
-        QCOMPARE(Navigator::instance().current(), QStringLiteral("Login"));
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Login"));
     }
 
     void loginSucceeds()
@@ -111,7 +111,7 @@ private slots:
         Fungsi::instance().setControllerLoginPassword("rahasia123");
         LoginState login;
         login.createLoginPost();
-        QTRY_COMPARE(Navigator::instance().current(), QStringLiteral("Home"));
+        QTRY_COMPARE(Navigator::instance().currentName(), QStringLiteral("Home"));
         QVERIFY(Link::instance().isLogin());
         QCOMPARE(tokenFile(p), Link::instance().token().toUtf8()); // exactly the token, kept for the next start
         QCOMPARE(tokenFile(p).size(), 40);
@@ -165,10 +165,10 @@ private slots:
         f.setChp("081298765432");
         f.setCpassword("rahasia123");
         f.setCconf("rahasia123");
-        Navigator::instance().replace("Register");
+        Navigator::instance().replace(Layar::Register);
         RegisterModule &reg = RegisterModule::instance();
         reg.registrasi();
-        QTRY_COMPARE(Navigator::instance().current(), screen);
+        QTRY_COMPARE(Navigator::instance().currentName(), screen);
         if (!dialog.isEmpty())
             QTRY_COMPARE(Dialogs::instance().topContent(), dialog);
         QCOMPARE(tokenFile(p).isEmpty() || tokenFile(p) == "<missing>", !tokenStored);
@@ -182,7 +182,7 @@ private slots:
         }
         if (QByteArray(QTest::currentDataTag()) == "success without token") {
             Dialogs::instance().choose(Dialogs::instance().open().constLast().toMap().value("id").toInt(), 0);
-            QCOMPARE(Navigator::instance().current(), QStringLiteral("Login"));
+            QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Login"));
         }
     }
 

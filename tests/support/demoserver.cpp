@@ -1,7 +1,7 @@
 #include "demoserver.h"
 
-#include "shell/link.h"
-#include "shell/serverapi.h"
+#include "core/link.h"
+#include "core/serverapi.h"
 
 #include <QEventLoop>
 #include <QFile>

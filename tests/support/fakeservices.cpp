@@ -1,11 +1,11 @@
 #include "fakeservices.h"
 
 #include "platform/platformservices.h"
-#include "shell/busyoverlay.h"
-#include "shell/dialogs.h"
-#include "shell/fungsi.h"
-#include "shell/link.h"
-#include "shell/banner.h"
+#include "ui/busyoverlay.h"
+#include "ui/dialogs.h"
+#include "core/fungsi.h"
+#include "core/link.h"
+#include "home/banner.h"
 #include "signin/register.h"
 
 TestPlatform::TestPlatform()

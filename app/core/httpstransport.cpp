@@ -1,0 +1,246 @@
+#include "core/httpstransport.h"
+
+#include <QMetaObject>
+
+#include <curl/curl.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+#include <atomic>
+#include <deque>
+#include <list>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+size_t collect(char *data, size_t size, size_t count, void *target)
+{
+    static_cast<QByteArray *>(target)->append(data, qsizetype(size * count));
+    return size * count;
+}
+
+// Adds the extra authorities to the store OpenSSL verifies the server against.
+CURLcode addAuthorities(CURL *, void *sslContext, void *pem)
+{
+    const QByteArray &certs = *static_cast<const QByteArray *>(pem);
+    X509_STORE *store = SSL_CTX_get_cert_store(static_cast<SSL_CTX *>(sslContext));
+    BIO *bio = BIO_new_mem_buf(certs.constData(), int(certs.size()));
+    while (X509 *cert = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr)) {
+        X509_STORE_add_cert(store, cert);
+        X509_free(cert);
+    }
+    BIO_free(bio);
+    return CURLE_OK;
+}
+
+// One request from the queue to its delivery; owns everything curl points at.
+struct Job {
+    HttpRequest request;
+    QByteArray authorities;
+    QObject *context = nullptr;
+    std::function<void(const HttpResult &)> done;
+    HttpResult result;
+    CURL *easy = nullptr;
+    curl_slist *headers = nullptr;
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    ~Job()
+    {
+        if (easy)
+            curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
+    }
+
+    bool prepare()
+    {
+        easy = curl_easy_init();
+        if (!easy)
+            return false;
+        for (const QByteArray &h : request.headers)
+            headers = curl_slist_append(headers, h.constData());
+        headers = curl_slist_append(headers, "Expect:"); // no 100-continue round trip
+
+        CURL *c = easy;
+        curl_easy_setopt(c, CURLOPT_PRIVATE, this);
+        curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
+        curl_easy_setopt(c, CURLOPT_URL, request.url.constData());
+        curl_easy_setopt(c, CURLOPT_PATH_AS_IS, 1L);
+        curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
+        curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers);
+        curl_easy_setopt(c, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
+        curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(c, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, HttpsTransport::kConnectTimeoutS);
+        curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, HttpsTransport::kStallTimeoutS);
+        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collect);
+        curl_easy_setopt(c, CURLOPT_WRITEDATA, &result.body);
+        if (request.body) {
+            curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body->constData());
+            curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body->size()));
+        }
+        if (!authorities.isEmpty()) {
+            curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, addAuthorities);
+            curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, &authorities);
+        }
+        return true;
+    }
+
+    void complete(CURLcode code)
+    {
+        if (code != CURLE_OK) {
+            result.error = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(code));
+            result.body.clear();
+        } else {
+            long status = 0;
+            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+            result.status = int(status);
+            char *contentType = nullptr;
+            if (curl_easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &contentType) == CURLE_OK && contentType)
+                result.contentType = contentType;
+        }
+    }
+
+    void deliver()
+    {
+        QMetaObject::invokeMethod(
+            context, [done = std::move(done), result = std::move(result)] { done(result); }, Qt::QueuedConnection);
+    }
+};
+
+} // namespace
+
+struct HttpsTransport::Worker {
+    CURLM *multi = nullptr;
+    std::thread thread;
+    std::mutex mutex;
+    std::deque<std::unique_ptr<Job>> queue; // guarded by mutex
+    bool stopping = false;                  // guarded by mutex
+    std::atomic<int> pending{0};
+
+    Worker()
+    {
+        multi = curl_multi_init();
+        curl_multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, kMaxTransfers);
+        thread = std::thread([this] { run(); });
+    }
+
+    ~Worker()
+    {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        curl_multi_wakeup(multi);
+        thread.join();
+        curl_multi_cleanup(multi);
+    }
+
+    void add(std::unique_ptr<Job> job)
+    {
+        ++pending;
+        {
+            std::lock_guard lock(mutex);
+            queue.push_back(std::move(job));
+        }
+        curl_multi_wakeup(multi);
+    }
+
+    void run()
+    {
+        std::list<std::unique_ptr<Job>> active;
+        for (;;) {
+            std::deque<std::unique_ptr<Job>> incoming;
+            {
+                std::lock_guard lock(mutex);
+                if (stopping)
+                    break;
+                incoming.swap(queue);
+            }
+            for (auto &job : incoming) {
+                if (!job->prepare() || curl_multi_add_handle(multi, job->easy) != CURLM_OK) {
+                    job->result.error = QStringLiteral("no HTTP client");
+                    finish(std::move(job));
+                    continue;
+                }
+                active.push_back(std::move(job));
+            }
+
+            int running = 0;
+            curl_multi_perform(multi, &running);
+            int left = 0;
+            while (CURLMsg *message = curl_multi_info_read(multi, &left)) {
+                if (message->msg != CURLMSG_DONE)
+                    continue;
+                Job *done = nullptr;
+                curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &done);
+                const CURLcode code = message->data.result;
+                curl_multi_remove_handle(multi, message->easy_handle);
+                for (auto it = active.begin(); it != active.end(); ++it) {
+                    if (it->get() == done) {
+                        done->complete(code);
+                        finish(std::move(*it));
+                        active.erase(it);
+                        break;
+                    }
+                }
+            }
+            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        }
+        // Stopping: whatever is still running is dropped without an answer.
+        for (auto &job : active) {
+            curl_multi_remove_handle(multi, job->easy);
+            --pending;
+        }
+        std::lock_guard lock(mutex);
+        pending -= int(queue.size());
+        queue.clear();
+    }
+
+    void finish(std::unique_ptr<Job> job)
+    {
+        job->deliver();
+        --pending;
+    }
+};
+
+HttpsTransport::HttpsTransport()
+{
+    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    Q_UNUSED(initialised);
+}
+
+HttpsTransport::~HttpsTransport()
+{
+    stop();
+}
+
+void HttpsTransport::setExtraAuthorities(const QByteArray &pem)
+{
+    m_extraAuthorities = pem;
+}
+
+void HttpsTransport::send(const HttpRequest &request, QObject *context, std::function<void(const HttpResult &)> done)
+{
+    if (!m_worker)
+        m_worker = std::make_unique<Worker>();
+    auto job = std::make_unique<Job>();
+    job->request = request;
+    job->authorities = m_extraAuthorities;
+    job->context = context;
+    job->done = std::move(done);
+    m_worker->add(std::move(job));
+}
+
+void HttpsTransport::stop()
+{
+    m_worker.reset();
+}
+
+int HttpsTransport::pending() const
+{
+    return m_worker ? m_worker->pending.load() : 0;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// Sends HTTPS requests exactly as given and collects each whole answer.
+// One network thread drives libcurl's multi interface for every request; the
+// result is delivered on the thread of the context object. The address goes
+// on the wire unchanged (a doubled slash stays doubled), each request uses a
+// connection of its own, and certificates are verified against the system's
+// authorities plus those of an optional extra file. Nothing here logs
+// headers or bodies.
+
+#include "appexport.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+struct HttpRequest {
+    QByteArray url;
+    QList<QByteArray> headers;       // "name: value"
+    std::optional<QByteArray> body;  // present: POST
+};
+
+struct HttpResult {
+    QString error; // empty: an answer arrived whole
+    int status = 0;
+    QByteArray contentType;
+    QByteArray body;
+};
+
+class APP_EXPORT HttpsTransport {
+public:
+    // Transfers running at once; further requests wait their turn.
+    static constexpr long kMaxTransfers = 8;
+    // A server that does not accept the connection within this is given up.
+    static constexpr long kConnectTimeoutS = 15;
+    // A connection that carries nothing for this long is given up; the
+    // caller's own time limit ends its wait long before, never the request.
+    static constexpr long kStallTimeoutS = 120;
+
+    HttpsTransport();
+    ~HttpsTransport();
+    HttpsTransport(const HttpsTransport &) = delete;
+    HttpsTransport &operator=(const HttpsTransport &) = delete;
+
+    // PEM certificates trusted in addition to the system's; "" for none.
+    void setExtraAuthorities(const QByteArray &pem);
+
+    // `done` runs on the context's thread, unless the transport stops first.
+    // The context must outlive the transport, or its stop().
+    void send(const HttpRequest &request, QObject *context, std::function<void(const HttpResult &)> done);
+
+    // Aborts what is in flight and ends the network thread; nothing more is
+    // delivered. send() after stop() starts the thread again.
+    void stop();
+
+    // Transfers queued or running.
+    int pending() const;
+
+private:
+    struct Worker;
+    std::unique_ptr<Worker> m_worker;
+    QByteArray m_extraAuthorities;
+};

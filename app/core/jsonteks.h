@@ -1,0 +1,17 @@
+#pragma once
+// How JSON values from the server become the texts and numbers screens use.
+
+#include "appexport.h"
+
+#include <QJsonValue>
+#include <QString>
+
+namespace JsonTeks {
+// Text as is, a whole number without a fraction, true/false; "" for null or missing.
+APP_EXPORT QString teks(const QJsonValue &value);
+// A JSON number or numeric text as an integer; 0 when neither.
+APP_EXPORT qint64 angka(const QJsonValue &value);
+// The text a screen is opened with: as teks(), but null or missing gives
+// "null" and arrays and objects their compact JSON.
+APP_EXPORT QString argumen(const QJsonValue &value);
+} // namespace JsonTeks

@@ -1,0 +1,78 @@
+#include "core/localfiles.h"
+
+#include "platform/services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+QString joined(const QString &dir, const QString &name)
+{
+    if (dir.isEmpty() || name.isEmpty())
+        return {};
+    return dir + u'/' + name;
+}
+} // namespace
+
+LocalFiles::LocalFiles(PathService *paths)
+    : m_paths(paths)
+{
+}
+
+QString LocalFiles::documentPath(const QString &name) const
+{
+    return m_paths ? joined(m_paths->documentsDirectory(), name) : QString();
+}
+
+QString LocalFiles::temporaryPath(const QString &name) const
+{
+    return m_paths ? joined(m_paths->temporaryDirectory(), name) : QString();
+}
+
+std::optional<QByteArray> LocalFiles::read(const QString &path, qint64 maxSize)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    if (file.size() > maxSize)
+        return std::nullopt;
+    QByteArray content = file.read(maxSize + 1);
+    if (file.error() != QFileDevice::NoError || content.size() > maxSize)
+        return std::nullopt;
+    return content;
+}
+
+bool LocalFiles::write(const QString &path, const QByteArray &content, Access access)
+{
+    if (path.isEmpty())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // The permissions are set on the temporary file before any byte is
+    // written, so the content is never readable by others, not even briefly.
+    if (access == Access::OwnerOnly
+        && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (file.write(content) != content.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool LocalFiles::exists(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+bool LocalFiles::remove(const QString &path)
+{
+    return !path.isEmpty() && QFile::remove(path);
+}

@@ -1,0 +1,284 @@
+#include "core/serverapi.h"
+
+#include "core/feedback.h"
+#include "core/link.h"
+#include "core/session.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QJsonParseError>
+#include <QPointer>
+#include <QStringDecoder>
+#include <QTimer>
+#include <atomic>
+#include <exception>
+
+namespace {
+std::atomic<int> liveCallCount{0};
+}
+
+// One request from send() until its answer or failure has been handled.
+struct ServerApi::Call {
+    Call() { ++liveCallCount; }
+    ~Call() { --liveCallCount; }
+    Call(const Call &) = delete;
+    Call &operator=(const Call &) = delete;
+
+    quint64 id = 0;
+    QString path; // for debug lines: the address without the server part
+    QPointer<QObject> receiver;
+    bool hasReceiver = false;
+    Handler handler;
+    ApiOptions options;
+    QTimer timer;
+    bool waitEnded = false; // the time limit passed or the answer was handled
+
+    bool receiverGone() const { return hasReceiver && !receiver; }
+};
+
+namespace {
+
+QString pathOf(const QString &address)
+{
+    const QUrl url(address);
+    return url.isValid() ? url.path() : address;
+}
+
+// The charset parameter of a content type, lower-case; "" when none.
+QByteArray charsetOf(const QByteArray &contentType)
+{
+    const QList<QByteArray> parts = contentType.split(';');
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QByteArray p = parts.at(i).trimmed();
+        const qsizetype eq = p.indexOf('=');
+        if (eq > 0 && p.left(eq).trimmed().toLower() == "charset") {
+            QByteArray value = p.mid(eq + 1).trimmed();
+            if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
+                value = value.mid(1, value.size() - 2);
+            return value.toLower();
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+ServerApi &ServerApi::instance()
+{
+    static ServerApi *api = new ServerApi;
+    return *api;
+}
+
+ServerApi::ServerApi()
+{
+    // In-flight requests must not keep the process (or its network thread)
+    // alive past the end of the event loop.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &ServerApi::stop);
+    // Programs that never run the event loop to its end (tests) still stop
+    // the network thread before the libraries it uses are torn down.
+    qAddPostRoutine([] { ServerApi::instance().stop(); });
+}
+
+ServerApi::~ServerApi()
+{
+    stop();
+}
+
+int ServerApi::liveCalls()
+{
+    return liveCallCount.load();
+}
+
+void ServerApi::stop()
+{
+    m_transport.stop();
+    const bool had = !m_calls.empty();
+    m_calls.clear();
+    if (had)
+        emit settled();
+}
+
+QByteArray ServerApi::formBody(const FormFields &fields)
+{
+    QByteArray body;
+    for (const auto &[name, value] : fields) {
+        if (!body.isEmpty())
+            body += '&';
+        body += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
+    }
+    return body;
+}
+
+std::optional<QString> ServerApi::decodeBody(const QByteArray &body, const QByteArray &contentType)
+{
+    const QByteArray charset = charsetOf(contentType);
+    QStringDecoder decoder(charset.isEmpty() ? "ISO-8859-1" : charset.constData(),
+                           QStringDecoder::Flag::Stateless);
+    if (!decoder.isValid())
+        decoder = QStringDecoder(QStringDecoder::Latin1);
+    QString text = decoder.decode(body);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+QList<QByteArray> ServerApi::commonHeaders(bool authorized, bool withForm)
+{
+    QList<QByteArray> headers{"accept: application/json"};
+    if (authorized)
+        headers << "authorization: Bearer " + Link::instance().token().toUtf8();
+    if (withForm)
+        headers << "content-type: application/x-www-form-urlencoded; charset=utf-8";
+    // The connection is not kept for another request.
+    headers << "connection: close";
+    return headers;
+}
+
+void ServerApi::get(const QString &address, QObject *receiver, Handler handler, ApiOptions options)
+{
+    send(address, std::nullopt, receiver, std::move(handler), std::move(options));
+}
+
+void ServerApi::post(const QString &address, const FormFields &fields, QObject *receiver, Handler handler,
+                     ApiOptions options)
+{
+    send(address, fields, receiver, std::move(handler), std::move(options));
+}
+
+void ServerApi::send(const QString &address, const std::optional<FormFields> &fields, QObject *receiver,
+                     Handler handler, ApiOptions options)
+{
+    const quint64 id = m_nextId++;
+    auto owned = std::make_unique<Call>();
+    Call &call = *owned;
+    call.id = id;
+    call.path = pathOf(address);
+    call.receiver = receiver;
+    call.hasReceiver = receiver != nullptr;
+    call.handler = std::move(handler);
+    call.options = std::move(options);
+    m_calls.emplace(id, std::move(owned));
+
+    if (call.options.overlay)
+        Feedback::get().showBusy();
+
+    const QUrl url(address);
+    if (!url.isValid() || url.scheme() != u"https") {
+        QTimer::singleShot(0, this, [this, id] {
+            finished(id, HttpResult{QStringLiteral("not an HTTPS address"), 0, {}, {}});
+        });
+        return;
+    }
+
+    HttpRequest request;
+    request.url = address.toUtf8(); // sent exactly as formed
+    request.headers = commonHeaders(call.options.authorized, fields.has_value());
+    if (fields)
+        request.body = formBody(*fields);
+    m_transport.send(request, this, [this, id](const HttpResult &result) { finished(id, result); });
+
+    // The connection captures only the id: the call owns its timer, and the
+    // timer must not keep the call alive.
+    call.timer.setSingleShot(true);
+    connect(&call.timer, &QTimer::timeout, this, [this, id] { timedOut(id); });
+    call.timer.start(m_timeLimitMs);
+}
+
+void ServerApi::timedOut(quint64 id)
+{
+    const auto it = m_calls.find(id);
+    if (it == m_calls.end() || it->second->waitEnded)
+        return;
+    // The request goes on: its answer is still handled when it comes.
+    fail(*it->second, QStringLiteral("no answer within %1 ms").arg(m_timeLimitMs));
+    done(*it->second);
+}
+
+void ServerApi::finished(quint64 id, const HttpResult &result)
+{
+    const auto it = m_calls.find(id);
+    if (it == m_calls.end())
+        return;
+    Call &call = *it->second;
+    call.timer.stop();
+    const bool late = call.waitEnded;
+
+    const auto failNow = [&](const QString &why) {
+        if (late) {
+            qDebug() << "ServerApi: late answer unusable:" << call.path << why;
+        } else {
+            fail(call, why);
+            done(call);
+        }
+        forget(id);
+    };
+
+    if (!result.error.isEmpty())
+        return failNow(result.error);
+    ApiReply answer;
+    answer.status = result.status;
+    answer.body = result.body;
+    qDebug().noquote() << "ServerApi:" << answer.status << call.path;
+
+    if (answer.status == 401 && call.options.authorized) {
+        Session::instance().noUser();
+        if (!call.options.readAfter401) {
+            if (!late)
+                done(call);
+            return forget(id);
+        }
+    }
+
+    const auto text = decodeBody(answer.body, result.contentType);
+    if (!text)
+        return failNow(QStringLiteral("body not valid in its charset"));
+    answer.text = *text;
+
+    QJsonParseError error;
+    answer.json = QJsonDocument::fromJson(answer.text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        return failNow(QStringLiteral("body is not JSON: ") + error.errorString());
+
+    if (call.receiverGone()) {
+        qDebug().noquote() << "ServerApi: receiver gone, answer dropped:" << call.path;
+        if (!late)
+            done(call);
+        return forget(id);
+    }
+
+    bool usable = false;
+    try {
+        usable = call.handler ? call.handler(answer) : true;
+    } catch (const std::exception &e) {
+        qDebug() << "ServerApi: handler error:" << e.what();
+    }
+    if (!usable)
+        return failNow(QStringLiteral("answer could not be used"));
+    if (!late)
+        done(call);
+    forget(id);
+}
+
+void ServerApi::fail(Call &call, const QString &why)
+{
+    qDebug().noquote() << "ServerApi: request failed:" << call.path << "-" << why;
+    if (call.options.failureDialog)
+        Feedback::get().noInternet({});
+    if (call.options.onFailure && !call.receiverGone())
+        call.options.onFailure();
+}
+
+void ServerApi::done(Call &call)
+{
+    call.waitEnded = true;
+    if (call.options.overlay)
+        Feedback::get().hideBusy();
+}
+
+void ServerApi::forget(quint64 id)
+{
+    m_calls.erase(id);
+    if (m_calls.empty())
+        emit settled();
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The one way to talk to the Server API. A caller gives the address, the
+// object the answer is for and a handler; this class adds what every request
+// has in common: headers and bearer token, form bodies, decoding by the
+// answer's charset, the time limit (which ends the wait but never cancels the
+// request), the busy overlay, sign-out on 401 and the connection-failure
+// dialog. When the receiver is gone by the time the answer comes, its
+// handler is not run; the sign-out and the overlay still happen.
+
+#include "appexport.h"
+#include "core/httpstransport.h"
+
+#include <map>
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+struct ApiReply {
+    int status = 0;
+    QByteArray body;
+    QString text;       // body decoded by the answer's charset
+    QJsonDocument json; // null when the body was not decoded as JSON
+    QJsonObject object() const { return json.object(); }
+};
+
+using FormFields = QList<QPair<QString, QString>>;
+
+struct ApiOptions {
+    // The busy overlay is shown while the request runs.
+    bool overlay = true;
+    // A failure shows the connection dialog; otherwise only the debug log hears of it.
+    bool failureDialog = true;
+    // Login and registration carry "accept" only, and a 401 there is an answer, not a sign-out.
+    bool authorized = true;
+    // After a 401 has ended the session, still hand the answer to the handler.
+    bool readAfter401 = false;
+    // Called after the standard failure reaction (dialog or log line), while
+    // the receiver lives.
+    std::function<void()> onFailure;
+
+    // Background loads: no overlay, no dialog.
+    static ApiOptions silent()
+    {
+        ApiOptions o;
+        o.overlay = false;
+        o.failureDialog = false;
+        return o;
+    }
+};
+
+class APP_EXPORT ServerApi : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kDefaultTimeLimitMs = 10000;
+
+    // Return false when the answer cannot be used: that counts as a failure.
+    using Handler = std::function<bool(const ApiReply &)>;
+
+    static ServerApi &instance();
+
+    // Trusts the system's CAs plus these (PEM); empty for none.
+    void setExtraAuthorities(const QByteArray &pem) { m_transport.setExtraAuthorities(pem); }
+    void setTimeLimit(int ms) { m_timeLimitMs = ms; }
+    int timeLimit() const { return m_timeLimitMs; }
+
+    // `receiver` may be nullptr for a request nobody waits for.
+    void get(const QString &address, QObject *receiver, Handler handler, ApiOptions options = {});
+    void post(const QString &address, const FormFields &fields, QObject *receiver, Handler handler,
+              ApiOptions options = {});
+
+    // Requests whose answer (or failure) has not been handled yet.
+    int inFlight() const { return int(m_calls.size()); }
+    // Request records alive in the process; equal to inFlight() unless one leaked.
+    static int liveCalls();
+
+    // Ends the network thread; answers still on their way are dropped.
+    // Runs by itself when the application quits.
+    void stop();
+
+    // Exposed for tests.
+    static QByteArray formBody(const FormFields &fields);
+    // nullopt when the bytes are invalid in the charset of contentType
+    // (ISO-8859-1 when none is named or the name is unknown).
+    static std::optional<QString> decodeBody(const QByteArray &body, const QByteArray &contentType);
+    // The headers every request carries, with the current token.
+    static QList<QByteArray> commonHeaders(bool authorized, bool withForm);
+
+signals:
+    // Every request has been handled: tests wait for this, never for a fixed time.
+    void settled();
+
+private:
+    struct Call;
+    ServerApi();
+    ~ServerApi() override;
+    void send(const QString &address, const std::optional<FormFields> &fields, QObject *receiver, Handler handler,
+              ApiOptions options);
+    void timedOut(quint64 id);
+    void finished(quint64 id, const HttpResult &result);
+    void fail(Call &call, const QString &why);
+    void done(Call &call);
+    void forget(quint64 id);
+
+    HttpsTransport m_transport;
+    int m_timeLimitMs = kDefaultTimeLimitMs;
+    quint64 m_nextId = 1;
+    std::map<quint64, std::unique_ptr<Call>> m_calls;
+};

@@ -1,0 +1,61 @@
+#include "core/sharedfiles.h"
+
+#include "core/fungsi.h"
+#include "core/link.h"
+#include "platform/platformservices.h"
+
+SharedFiles::SharedFiles()
+    : m_files(PlatformServices::instance().get<PathService>())
+{
+}
+
+SharedFiles::SharedFiles(const LocalFiles &files)
+    : m_files(files)
+{
+}
+
+bool SharedFiles::tokenWrite(const QString &token) const
+{
+    return LocalFiles::write(m_files.documentPath(kTokenFile), token.toUtf8(), LocalFiles::Access::OwnerOnly);
+}
+
+std::optional<QString> SharedFiles::readToken() const
+{
+    const auto content = LocalFiles::read(m_files.documentPath(kTokenFile));
+    if (!content)
+        return std::nullopt;
+    return QString::fromUtf8(*content);
+}
+
+QString SharedFiles::tokenContent() const
+{
+    const auto token = readToken();
+    if (!token) {
+        Link::instance().setMakai(false);
+        return {};
+    }
+    return *token;
+}
+
+bool SharedFiles::switchIsOn(const std::optional<QByteArray> &content)
+{
+    return !(content && *content == "y");
+}
+
+void SharedFiles::ambilanimasisplash() const
+{
+    Fungsi::instance().setAktifanimasisplash(switchIsOn(LocalFiles::read(m_files.documentPath(kSplashFile))));
+}
+
+bool SharedFiles::aturanimasisplash(bool on) const
+{
+    if (!LocalFiles::write(m_files.documentPath(kSplashFile), on ? QByteArray() : QByteArray("y")))
+        return false;
+    Fungsi::instance().setAktifanimasisplash(on);
+    return true;
+}
+
+void SharedFiles::ambilnotif() const
+{
+    Fungsi::instance().setAktifnotif(switchIsOn(LocalFiles::read(m_files.documentPath(kNotifFile))));
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The token file and the splash-animation switch in the documents directory.
+
+#include "appexport.h"
+#include "core/localfiles.h"
+
+#include <QString>
+#include <optional>
+
+class APP_EXPORT SharedFiles {
+public:
+    static inline const QString kTokenFile = QStringLiteral("token.txt");
+    static inline const QString kSplashFile = QStringLiteral("animasisplash");
+    static inline const QString kNotifFile = QStringLiteral("notif");
+
+    // Uses the platform's path service.
+    SharedFiles();
+    explicit SharedFiles(const LocalFiles &files);
+
+    // Writes the token exactly as given, readable by its owner only.
+    bool tokenWrite(const QString &token) const;
+    // The token file's content; "" and makai = false when it cannot be read.
+    QString tokenContent() const;
+    // Reads the token without touching shared state; safe on any thread.
+    std::optional<QString> readToken() const;
+
+    // Sets aktifanimasisplash from the switch file (on unless it holds exactly "y").
+    void ambilanimasisplash() const;
+    // Writes the switch, then sets aktifanimasisplash; a failed write changes nothing.
+    bool aturanimasisplash(bool on) const;
+
+    // Sets aktifnotif from the notification switch file, by the same rule.
+    void ambilnotif() const;
+
+    // A switch file is off only when it holds exactly "y".
+    static bool switchIsOn(const std::optional<QByteArray> &content);
+
+private:
+    LocalFiles m_files;
+};

@@ -1,0 +1,74 @@
+#pragma once
+// Modal alert dialogs. C++ opens them with their texts and a callback; the QML
+// dialog host shows the top-most one and reports which button closed it. A tap
+// outside a dialog closes it like its first button.
+
+#include "appexport.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+
+class QQmlEngine;
+class QJSEngine;
+
+class APP_EXPORT Dialogs : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // Open dialogs, bottom first: maps with id, kind, title, content, buttons.
+    Q_PROPERTY(QVariantList open READ open NOTIFY openChanged)
+
+public:
+    struct Form {
+        QString kind;      // styling hint for the QML host, e.g. "info"
+        QString title;
+        QString content;
+        QStringList buttons;
+        // Which button a tap outside the dialog counts as.
+        int outsideButton = 0;
+        bool operator==(const Form &other) const;
+    };
+    using Closed = std::function<void(int button)>;
+
+    static Dialogs &instance();
+    static Dialogs *create(QQmlEngine *, QJSEngine *);
+
+    // A form equal to one already open is not shown again; `closed` then
+    // runs when that one closes.
+    int show(const Form &form, Closed closed = {});
+
+    // The connection-failure dialog; hides the busy overlay first.
+    void noInternet(Closed closed = {});
+    // The information dialog; a null message shows "tidak diketahui".
+    void noResult(const QString &message, Closed closed = {});
+
+    // The logout confirmation; "Ya, Saya setuju" ends the session.
+    Q_INVOKABLE void notiflogout();
+
+    QVariantList open() const;
+    Q_INVOKABLE void choose(int id, int button);
+    Q_INVOKABLE void tapOutside(int id);
+    // Title of the top-most dialog, "" when none is open.
+    Q_INVOKABLE QString topTitle() const;
+    // Content of the top-most dialog, "" when none is open.
+    Q_INVOKABLE QString topContent() const;
+    void closeAll();
+
+signals:
+    void openChanged();
+
+private:
+    Dialogs() = default;
+    struct Entry {
+        int id;
+        Form form;
+        Closed closed;
+    };
+    QList<Entry> m_open;
+    int m_nextId = 1;
+};

@@ -1,0 +1,247 @@
+// Local files and session values: token file, splash switch, settings, sign-out.
+
+#include "fakeservices.h"
+#include "core/appsettings.h"
+#include "core/fungsi.h"
+#include "core/link.h"
+#include "core/localfiles.h"
+#include "ui/navigator.h"
+#include "core/session.h"
+#include "core/sharedfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+void put(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+enum class Setup { Missing, Content, Directory, Oversized, NoDocumentsDir };
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+
+class TestLocalFiles : public QObject {
+    Q_OBJECT
+
+    void prepare(TestPlatform &p, const QString &name, Setup setup, const QByteArray &content)
+    {
+        const QString path = p.paths.documents.filePath(name);
+        switch (setup) {
+        case Setup::Missing:
+            break;
+        case Setup::Content:
+            put(path, content);
+            break;
+        case Setup::Directory:
+            QDir().mkpath(path);
+            break;
+        case Setup::Oversized:
+            put(path, QByteArray(LocalFiles::kMaxSmallFile + 1, 'a'));
+            break;
+        case Setup::NoDocumentsDir:
+            p.paths.broken = true;
+            break;
+        }
+    }
+
+private slots:
+    void tokenContent_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<bool>("makai");
+        QTest::newRow("missing") << Setup::Missing << QByteArray() << "" << false;
+        QTest::newRow("empty") << Setup::Content << QByteArray() << "" << true;
+        QTest::newRow("token") << Setup::Content << QByteArray("abc123") << "abc123" << true;
+        // A lone line end is a token: the server will answer 401 and sign out.
+        QTest::newRow("line end only") << Setup::Content << QByteArray("\n") << "\n" << true;
+        QTest::newRow("utf-8") << Setup::Content << QByteArray("t\xc3\xa9") << QStringLiteral("t\u00e9") << true;
+        QTest::newRow("directory") << Setup::Directory << QByteArray() << "" << false;
+        QTest::newRow("oversized") << Setup::Oversized << QByteArray() << "" << false;
+        QTest::newRow("no documents dir") << Setup::NoDocumentsDir << QByteArray() << "" << false;
+    }
+
+    void tokenContent()
+    {
+        QFETCH(Setup, setup);
+        QFETCH(QByteArray, content);
+        TestPlatform p;
+        prepare(p, "token.txt", setup, content);
+        QFETCH(QString, token);
+        QCOMPARE(SharedFiles().tokenContent(), token);
+        QTEST(Link::instance().makai(), "makai");
+    }
+
+    void tokenWriteIsWholeAndPrivate()
+    {
+        TestPlatform p;
+        const QString path = p.paths.documents.filePath("token.txt");
+        put(path, "an older, much longer token value");
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::ReadGroup);
+
+        QVERIFY(SharedFiles().tokenWrite("new-token"));
+        QCOMPARE(contentOf(path), QByteArray("new-token"));
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, 0600u);
+        // Nothing half-written or temporary is left beside it.
+        QCOMPARE(QDir(p.paths.documents.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"token.txt"});
+
+        QVERIFY(SharedFiles().tokenWrite(""));
+        QCOMPARE(contentOf(path), QByteArray());
+    }
+
+    void tokenWriteFailsWithoutDirectory()
+    {
+        TestPlatform p;
+        p.paths.broken = true;
+        QVERIFY(!SharedFiles().tokenWrite("t"));
+    }
+
+    void splashSwitch_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("missing") << Setup::Missing << QByteArray() << true;
+        QTest::newRow("empty") << Setup::Content << QByteArray() << true;
+        QTest::newRow("y") << Setup::Content << QByteArray("y") << false;
+        QTest::newRow("y with line end") << Setup::Content << QByteArray("y\n") << true;
+        QTest::newRow("upper-case Y") << Setup::Content << QByteArray("Y") << true;
+        QTest::newRow("directory") << Setup::Directory << QByteArray() << true;
+        QTest::newRow("oversized") << Setup::Oversized << QByteArray() << true;
+    }
+
+    void splashSwitch()
+    {
+        QFETCH(Setup, setup);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, on);
+        TestPlatform p;
+        Fungsi::instance().setAktifanimasisplash(!on);
+        prepare(p, "animasisplash", setup, content);
+        SharedFiles().ambilanimasisplash();
+        QCOMPARE(Fungsi::instance().aktifanimasisplash(), on);
+    }
+
+    void setSplashSwitch()
+    {
+        TestPlatform p;
+        const QString path = p.paths.documents.filePath("animasisplash");
+        QVERIFY(SharedFiles().aturanimasisplash(false));
+        QCOMPARE(contentOf(path), QByteArray("y"));
+        QCOMPARE(Fungsi::instance().aktifanimasisplash(), false);
+        QVERIFY(SharedFiles().aturanimasisplash(true));
+        QCOMPARE(contentOf(path), QByteArray());
+        QCOMPARE(Fungsi::instance().aktifanimasisplash(), true);
+
+        // A failed write leaves the value as it was.
+        p.paths.broken = true;
+        QVERIFY(!SharedFiles().aturanimasisplash(false));
+        QCOMPARE(Fungsi::instance().aktifanimasisplash(), true);
+    }
+
+    void noUserEndsTheSession()
+    {
+        TestPlatform p;
+        Link &link = Link::instance();
+        QVERIFY(SharedFiles().tokenWrite("secret"));
+        link.setToken("secret");
+        link.setIsLogin(true);
+        link.setInitakunprofil(true);
+        link.setInitakunphoto(true);
+        link.setPageriwayat(4);
+        link.setPagegaleri(3);
+        link.setUserNama("Budi Santoso");
+        Fungsi::instance().setInitHomeBanner(true);
+
+        QSignalSpy navigation(&Navigator::instance(), &Navigator::replaceRequested);
+        QSignalSpy signedOut(&Session::instance(), &Session::signedOut);
+        Session::instance().noUser();
+
+        QCOMPARE(contentOf(p.paths.documents.filePath("token.txt")), QByteArray());
+        QCOMPARE(link.token(), QString());
+        QCOMPARE(link.isLogin(), false);
+        QCOMPARE(link.initakunprofil(), false);
+        QCOMPARE(link.initakunphoto(), false);
+        QCOMPARE(link.pageriwayat(), 1);
+        QCOMPARE(link.pagegaleri(), 1);
+        QCOMPARE(signedOut.count(), 1);
+        // Only the login screen remains on the stack.
+        QCOMPARE(navigation.count(), 1);
+        QCOMPARE(navigation.at(0).at(0).toInt(), int(Layar::Login));
+        QCOMPARE(navigation.at(0).at(3).toBool(), true);
+        // Left for the next sign-in to replace.
+        QCOMPARE(link.userNama(), QStringLiteral("Budi Santoso"));
+        QCOMPARE(Fungsi::instance().initHomeBanner(), true);
+    }
+
+    void noUserStillSignsOutWhenTheFileCannotBeWritten()
+    {
+        TestPlatform p;
+        p.paths.broken = true;
+        Link::instance().setToken("secret");
+        Link::instance().setIsLogin(true);
+        Session::instance().noUser();
+        QCOMPARE(Link::instance().token(), QString());
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Login"));
+    }
+
+    void settingsPrecedence()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("zevanta.ini");
+        put(file,
+            "[server]\nbaseUrl=https://file.example/api\ncaFile=/file/ca.pem\n"
+            "[stream]\nkey=file-key\nbaseUrl=rtmp://file/live\n[window]\nfullScreen=false\n");
+
+        QProcessEnvironment env;
+        env.insert("ZEVANTA_SETTINGS", file);
+        AppSettings s = AppSettings::load({"zevanta"}, env);
+        QCOMPARE(s.serverBaseUrl, QStringLiteral("https://file.example/api/")); // "/" added
+        QCOMPARE(s.caFile, QStringLiteral("/file/ca.pem"));
+        QCOMPARE(s.streamKey, QStringLiteral("file-key"));
+        QCOMPARE(s.fullScreen, false);
+
+        env.insert("ZEVANTA_SERVER_URL", "https://env.example/");
+        env.insert("ZEVANTA_STREAM_KEY", "env-key");
+        s = AppSettings::load({"zevanta"}, env);
+        QCOMPARE(s.serverBaseUrl, QStringLiteral("https://env.example/"));
+        QCOMPARE(s.streamKey, QStringLiteral("env-key"));
+
+        s = AppSettings::load({"zevanta", "--server-url", "https://cli.example/", "--stream-key=cli-key",
+                               "--full-screen", "on", "-platform", "offscreen"},
+                              env);
+        QCOMPARE(s.serverBaseUrl, QStringLiteral("https://cli.example/"));
+        QCOMPARE(s.streamKey, QStringLiteral("cli-key"));
+        QCOMPARE(s.streamBaseUrl, QStringLiteral("rtmp://file/live"));
+        QCOMPARE(s.fullScreen, true);
+
+        // No file at all: the defaults.
+        QProcessEnvironment none;
+        none.insert("ZEVANTA_SETTINGS", dir.filePath("missing.ini"));
+        s = AppSettings::load({"zevanta"}, none);
+        QVERIFY(s.serverBaseUrl.endsWith('/'));
+        QCOMPARE(s.fullScreen, true);
+        QCOMPARE(s.caFile, QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLocalFiles)
+#include "tst_localfiles.moc"

@@ -1,0 +1,336 @@
+// The request conventions, checked against the stand-in back end over HTTPS.
+
+#include "demoserver.h"
+#include "fakeservices.h"
+#include "ui/busyoverlay.h"
+#include "ui/dialogs.h"
+#include "core/fungsi.h"
+#include "core/link.h"
+#include "ui/navigator.h"
+#include "core/serverapi.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+const QString kNoConnection = QStringLiteral("Tidak ada koneksi");
+
+// What one request did, as seen by its caller.
+struct Outcome {
+    int handled = 0;
+    ApiReply reply;
+    int failures = 0; // onFailure calls
+
+    ServerApi::Handler handler(bool usable = true)
+    {
+        return [this, usable](const ApiReply &r) {
+            ++handled;
+            reply = r;
+            return usable;
+        };
+    }
+    ApiOptions options(bool silent = false)
+    {
+        ApiOptions o = silent ? ApiOptions::silent() : ApiOptions();
+        o.onFailure = [this] { ++failures; };
+        return o;
+    }
+    bool finished() const { return handled > 0 || failures > 0; }
+};
+
+QJsonObject lastRequest(const DemoServer &server)
+{
+    const QList<QJsonObject> all = server.requests();
+    return all.isEmpty() ? QJsonObject() : all.constLast();
+}
+} // namespace
+
+class TestServerApi : public QObject {
+    Q_OBJECT
+
+    DemoServer *m_server = nullptr;
+    ServerApi &api = ServerApi::instance();
+
+    QString url(const QString &path) const { return m_server->baseUrl() + path; }
+
+private slots:
+    void initTestCase()
+    {
+        m_server = new DemoServer;
+        QVERIFY(m_server->isRunning());
+        api.setExtraAuthorities(DemoServer::caPem());
+    }
+    void cleanupTestCase() { delete m_server; }
+    void init()
+    {
+        QVERIFY(m_server->clearFaults());
+        api.setTimeLimit(ServerApi::kDefaultTimeLimitMs);
+    }
+
+    void addressAndHeadersOnTheWire()
+    {
+        TestPlatform p;
+        Link::instance().setToken(m_server->login());
+        QVERIFY(!Link::instance().token().isEmpty());
+
+        Outcome o;
+        api.get(url("/api/user/profile"), nullptr, o.handler(), o.options());
+        QTRY_VERIFY(o.finished());
+        QCOMPARE(o.handled, 1);
+        QCOMPARE(o.reply.status, 200);
+        QCOMPARE(o.reply.object()["data"].toObject()["nama"].toString(), QStringLiteral("Budi Santoso"));
+
+        const QJsonObject seen = lastRequest(*m_server);
+        // The doubled slash after the host reaches the server unchanged.
+        QCOMPARE(seen["target"].toString(), QStringLiteral("//api/user/profile"));
+        const QJsonObject headers = seen["headers"].toObject();
+        QCOMPARE(headers["accept"].toString(), QStringLiteral("application/json"));
+        QCOMPARE(headers["authorization"].toString(), QStringLiteral("Bearer [token]"));
+        QCOMPARE(headers["connection"].toString(), QStringLiteral("close"));
+        QVERIFY(Dialogs::instance().open().isEmpty());
+    }
+
+    void formBodyOnTheWire()
+    {
+        TestPlatform p;
+        const FormFields fields{{"name", "Dewi Lestari & Putri"},
+                                {"email", "dewi+1@contoh.id"},
+                                {"password", "p@ss w0rd=1"},
+                                {"hp", "0812 3456"},
+                                {"alamat", QStringLiteral("Jl. Kenari 5, Yogyakarta \u00e9\u20ac")},
+                                {"khusus", ""}};
+        Outcome o;
+        ApiOptions options = o.options();
+        options.authorized = false;
+        api.post(url("api/auth/register"), fields, nullptr, o.handler(), options);
+        QTRY_VERIFY(o.finished());
+        QCOMPARE(o.handled, 1);
+
+        const QJsonObject seen = lastRequest(*m_server);
+        QCOMPARE(seen["method"].toString(), QStringLiteral("POST"));
+        const QJsonObject headers = seen["headers"].toObject();
+        QCOMPARE(headers["content-type"].toString(),
+                 QStringLiteral("application/x-www-form-urlencoded; charset=utf-8"));
+        QVERIFY(!headers.contains("authorization"));
+        const QJsonArray form = seen["form"].toArray();
+        QCOMPARE(form.size(), fields.size());
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            QCOMPARE(form.at(i)[0].toString(), fields.at(i).first);
+            if (fields.at(i).first != u"password") // the stand-in masks passwords in its log
+                QCOMPARE(form.at(i)[1].toString(), fields.at(i).second);
+        }
+    }
+
+    void emptyTokenIsSentAndItsRefusalSignsOut()
+    {
+        TestPlatform p;
+        Link::instance().setToken("");
+        Link::instance().setIsLogin(true);
+        QVERIFY(ServerApi::commonHeaders(true, false).contains(QByteArray("authorization: Bearer ")));
+
+        Navigator::instance().replace(Layar::Home);
+        QSignalSpy overlay(&BusyOverlay::instance(), &BusyOverlay::shownChanged);
+        Outcome o;
+        api.get(url("api/user/profile"), nullptr, o.handler(), o.options());
+        QTRY_COMPARE(Navigator::instance().currentName(), QStringLiteral("Login"));
+        QCOMPARE(Link::instance().isLogin(), false);
+        QTRY_COMPARE(BusyOverlay::instance().shown(), false);
+        QCOMPARE(overlay.count(), 2); // shown, then hidden
+        QCOMPARE(o.handled, 0);       // the session ended; the answer is not read
+        QCOMPARE(o.failures, 0);
+        QVERIFY(Dialogs::instance().open().isEmpty());
+        // HTTP parsers drop the trailing space of a header value.
+        QCOMPARE(lastRequest(*m_server)["headers"].toObject()["authorization"].toString(), QStringLiteral("Bearer"));
+    }
+
+    void unauthorisedAnswerSignsOut()
+    {
+        TestPlatform p;
+        Link::instance().setToken(m_server->login());
+        Link::instance().setIsLogin(true);
+        QVERIFY(m_server->setFault("api/kontak", "status", {{"status", "401"}}));
+        Outcome o;
+        api.get(url("api/kontak"), nullptr, o.handler(), o.options());
+        QTRY_COMPARE(Link::instance().token(), QString());
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Login"));
+        QCOMPARE(o.handled, 0);
+    }
+
+    void otherStatusesAreReadAsAnswers()
+    {
+        TestPlatform p;
+        QVERIFY(m_server->setFault("api/kontak", "status",
+                                   {{"status", "500"}, {"body", R"({"result":"error","title":"Server sibuk"})"}}));
+        Outcome o;
+        api.get(url("api/kontak"), nullptr, o.handler(), o.options());
+        QTRY_VERIFY(o.finished());
+        QCOMPARE(o.handled, 1);
+        QCOMPARE(o.reply.status, 500);
+        QCOMPARE(o.reply.object()["title"].toString(), QStringLiteral("Server sibuk"));
+        QVERIFY(Dialogs::instance().open().isEmpty());
+    }
+
+    void charset_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("contentType");
+        QTest::addColumn<QString>("title"); // null: the request fails
+        const QString body = QStringLiteral("Caf\u00e9");
+        QTest::newRow("utf-8 named") << "body" << "application/json; charset=utf-8" << body;
+        QTest::newRow("quoted upper-case name") << "body" << "application/json; charset=\"UTF-8\"" << body;
+        QTest::newRow("no charset") << "body" << "application/json" << QStringLiteral("Caf\u00c3\u00a9");
+        QTest::newRow("unknown charset") << "body" << "application/json; charset=x-klingon"
+                                         << QStringLiteral("Caf\u00c3\u00a9");
+        QTest::newRow("invalid utf-8") << "badcharset" << "" << QString();
+    }
+
+    void charset()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, contentType);
+        QFETCH(QString, title);
+        TestPlatform p;
+        QVERIFY(m_server->setFault("api/kontak", mode,
+                                   {{"body", QStringLiteral("{\"result\":\"success\",\"title\":\"Caf\u00e9\"}")},
+                                    {"content_type", contentType}}));
+        Outcome o;
+        api.get(url("api/kontak"), nullptr, o.handler(), o.options());
+        QTRY_VERIFY(o.finished());
+        if (title.isNull()) {
+            QCOMPARE(o.handled, 0);
+            QTRY_COMPARE(Dialogs::instance().topTitle(), kNoConnection);
+        } else {
+            QCOMPARE(o.reply.object()["title"].toString(), title);
+        }
+    }
+
+    void decodeBody_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("latin-1 named") << QByteArray("Caf\xe9") << QByteArray("text/plain; charset=iso-8859-1")
+                                       << QStringLiteral("Caf\u00e9");
+        QTest::newRow("no content type") << QByteArray("\xc3\xa9") << QByteArray() << QStringLiteral("\u00c3\u00a9");
+        QTest::newRow("charset among others") << QByteArray("\xc3\xa9")
+                                              << QByteArray("application/json; q=1; Charset=UTF-8")
+                                              << QStringLiteral("\u00e9");
+        QTest::newRow("truncated utf-8") << QByteArray("ok\xc3") << QByteArray("application/json; charset=utf-8")
+                                         << QString();
+    }
+
+    void decodeBody()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, contentType);
+        QFETCH(QString, text);
+        const auto decoded = ServerApi::decodeBody(body, contentType);
+        QCOMPARE(decoded.has_value(), !text.isNull());
+        if (decoded)
+            QCOMPARE(*decoded, text);
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("handlerAccepts");
+        QTest::newRow("malformed JSON") << "malformed" << "" << true;
+        QTest::newRow("HTML instead of JSON") << "body" << "<html>Bad gateway</html>" << true;
+        QTest::newRow("stalls mid-body") << "stall" << "" << true;
+        QTest::newRow("connection closed") << "close" << "" << true;
+        QTest::newRow("handler cannot use it") << "none" << "" << false;
+    }
+
+    void failures()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, body);
+        QFETCH(bool, handlerAccepts);
+        TestPlatform p;
+        QVERIFY(m_server->setFault("api/kontak", mode, {{"body", body}, {"ms", "300"}}));
+        Outcome o;
+        api.get(url("api/kontak"), nullptr, o.handler(handlerAccepts), o.options());
+        QTRY_COMPARE(o.failures, 1);
+        QCOMPARE(o.handled, handlerAccepts ? 0 : 1);
+        QCOMPARE(Dialogs::instance().topTitle(), kNoConnection);
+        QTRY_COMPARE(BusyOverlay::instance().shown(), false);
+    }
+
+    void untrustedCertificateFails()
+    {
+        TestPlatform p;
+        DemoServer impostor(QStringLiteral("other"));
+        QVERIFY(impostor.isRunning());
+        Outcome o;
+        api.get(impostor.baseUrl() + "api/kontak", nullptr, o.handler(), o.options());
+        QTRY_COMPARE(o.failures, 1);
+        QCOMPARE(o.handled, 0);
+        QCOMPARE(Dialogs::instance().topTitle(), kNoConnection);
+        QVERIFY(impostor.requests().isEmpty()); // nothing was sent to it
+    }
+
+    void lateAnswerIsStillHandled()
+    {
+        TestPlatform p;
+        api.setTimeLimit(500);
+        QVERIFY(m_server->setFault("api/kontak", "delay", {{"ms", "2500"}}));
+        Outcome o;
+        api.get(url("api/kontak"), nullptr, o.handler(), o.options());
+
+        QTRY_COMPARE(o.failures, 1);
+        QCOMPARE(o.handled, 0);
+        QCOMPARE(Dialogs::instance().topTitle(), kNoConnection);
+        QTRY_COMPARE(BusyOverlay::instance().shown(), false);
+
+        QTRY_COMPARE_WITH_TIMEOUT(o.handled, 1, 8000);
+        QCOMPARE(o.reply.object()["result"].toString(), QStringLiteral("success"));
+        QCOMPARE(o.failures, 1);
+        QCOMPARE(Dialogs::instance().open().size(), 1);
+    }
+
+    void silentLoadsShowNothing()
+    {
+        TestPlatform p;
+        QVERIFY(m_server->setFault("api/kontak", "malformed"));
+        QSignalSpy overlay(&BusyOverlay::instance(), &BusyOverlay::shownChanged);
+        Outcome o;
+        api.get(url("api/kontak"), nullptr, o.handler(), o.options(true));
+        QTRY_COMPARE(o.failures, 1);
+        QTest::qWait(20);
+        QCOMPARE(overlay.count(), 0);
+        QVERIFY(Dialogs::instance().open().isEmpty());
+    }
+
+    void kontakOpensTheCallCentre()
+    {
+        TestPlatform p;
+        Link::instance().setBaseUrl(m_server->baseUrl());
+        Fungsi::instance().kontak();
+        QTRY_COMPARE(p.urls.opened.size(), 1);
+        QCOMPARE(p.urls.opened.at(0).toString(), m_server->baseUrl() + "kontak");
+        QTRY_COMPARE(BusyOverlay::instance().shown(), false);
+
+        // A refusal or a broken answer shows nothing and opens nothing.
+        for (const QString &mode : {QStringLiteral("malformed"), QStringLiteral("status")}) {
+            QVERIFY(m_server->setFault("api/kontak", mode, {{"status", "200"}}));
+            QSignalSpy overlay(&BusyOverlay::instance(), &BusyOverlay::shownChanged);
+            Fungsi::instance().kontak();
+            QTRY_COMPARE(overlay.count(), 2);
+            QCOMPARE(p.urls.opened.size(), 1);
+            QVERIFY(Dialogs::instance().open().isEmpty());
+        }
+    }
+
+    void unreachableServerFails()
+    {
+        TestPlatform p;
+        Outcome o;
+        api.get(QStringLiteral("https://127.0.0.1:1/api/kontak"), nullptr, o.handler(), o.options());
+        QTRY_COMPARE(o.failures, 1);
+        QCOMPARE(Dialogs::instance().topTitle(), kNoConnection);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServerApi)
+#include "tst_serverapi.moc"
