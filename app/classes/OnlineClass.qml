@@ -55,74 +55,72 @@ Rectangle {
             spacing: 12 * page.s
             boundsBehavior: Flickable.DragOverBounds
             onDragEnded: if (contentY < -80 * page.s) logika._refresh()
-            model: logika.kelas.length + 1
-            delegate: Loader {
-                required property int index
+            model: logika.kelas
+            header: Item {
                 width: list.width
-                sourceComponent: index === 0 ? (logika.kelas.length === 0 ? empty : nothing) : card
-                Component { id: nothing; Item { height: 0 } }
-                Component { id: empty; Item { height: 160 * page.s; Cs { anchors.centerIn: parent } } }
-                Component {
-                    id: card
-                    Rectangle {
-                        id: kartu
-                        objectName: "kelasCard"
-                        readonly property var kelas: logika.kelas[index - 1]
-                        height: 150 * page.s
-                        radius: 16 * page.s
-                        color: "white"
-                        border.color: "#e3edf7"
-                        Column {
-                            x: 18 * page.s
-                            y: 14 * page.s
-                            width: parent.width - 36 * page.s - (thumb.visible ? thumb.width + 16 * page.s : 0)
-                            spacing: 6 * page.s
-                            Text {
-                                objectName: "kelasNama"
-                                width: parent.width
-                                text: kartu.kelas.nama
-                                elide: Text.ElideRight
-                                font.pixelSize: 18 * page.s
-                                font.bold: true
-                                color: Tema.teks
-                                MouseArea { anchors.fill: parent; onClicked: logika.detail(index - 1) }
-                            }
-                            Text { text: kartu.kelas.tanggal; font.pixelSize: 14 * page.s; color: Tema.abu }
-                            Text {
-                                objectName: "kelasDeskripsi"
-                                width: parent.width
-                                height: 38 * page.s
-                                text: kartu.kelas.deskripsi
-                                wrapMode: Text.Wrap
-                                elide: Text.ElideRight
-                                font.pixelSize: 14 * page.s
-                                color: Tema.teks
-                            }
-                            Text {
-                                objectName: "selengkapnya"
-                                text: "Selengkapnya"
-                                font.pixelSize: 14 * page.s
-                                font.bold: true
-                                color: Tema.biru
-                                MouseArea { anchors.fill: parent; onClicked: logika.detail(index - 1) }
-                            }
-                        }
-                        Image {
-                            id: thumb
-                            objectName: "kelasThumbnail"
-                            visible: kartu.kelas.thumbnail !== ""
-                            anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
-                            anchors.rightMargin: 14 * page.s
-                            width: 122 * page.s
-                            height: width
-                            source: kartu.kelas.thumbnail
-                            fillMode: Image.PreserveAspectCrop
-                            asynchronous: true
-                            clip: true
-                            MouseArea { anchors.fill: parent; onClicked: logika.detail(index - 1) }
-                        }
+                height: logika.kelas.count === 0 ? 160 * page.s : 0
+                Cs { visible: logika.kelas.count === 0; anchors.centerIn: parent }
+            }
+            delegate: Rectangle {
+                id: kartu
+                objectName: "kelasCard"
+                required property int index
+                required property var model
+                readonly property var kelas: model
+                width: list.width
+                height: 150 * page.s
+                radius: 16 * page.s
+                color: "white"
+                border.color: "#e3edf7"
+                Column {
+                    x: 18 * page.s
+                    y: 14 * page.s
+                    width: parent.width - 36 * page.s - (thumb.visible ? thumb.width + 16 * page.s : 0)
+                    spacing: 6 * page.s
+                    Text {
+                        objectName: "kelasNama"
+                        width: parent.width
+                        text: kartu.kelas.nama
+                        elide: Text.ElideRight
+                        font.pixelSize: 18 * page.s
+                        font.bold: true
+                        color: Tema.teks
+                        MouseArea { anchors.fill: parent; onClicked: logika.detail(kartu.index) }
                     }
+                    Text { text: kartu.kelas.tanggal; font.pixelSize: 14 * page.s; color: Tema.abu }
+                    Text {
+                        objectName: "kelasDeskripsi"
+                        width: parent.width
+                        height: 38 * page.s
+                        text: kartu.kelas.deskripsi
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideRight
+                        font.pixelSize: 14 * page.s
+                        color: Tema.teks
+                    }
+                    Text {
+                        objectName: "selengkapnya"
+                        text: "Selengkapnya"
+                        font.pixelSize: 14 * page.s
+                        font.bold: true
+                        color: Tema.biru
+                        MouseArea { anchors.fill: parent; onClicked: logika.detail(kartu.index) }
+                    }
+                }
+                Image {
+                    id: thumb
+                    objectName: "kelasThumbnail"
+                    visible: kartu.kelas.thumbnail !== ""
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.rightMargin: 14 * page.s
+                    width: 122 * page.s
+                    height: width
+                    source: kartu.kelas.thumbnail
+                    fillMode: Image.PreserveAspectCrop
+                    asynchronous: true
+                    clip: true
+                    MouseArea { anchors.fill: parent; onClicked: logika.detail(kartu.index) }
                 }
             }
         }

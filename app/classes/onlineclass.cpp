@@ -46,11 +46,12 @@ bool OnlineClassState::terima(const ApiReply &reply)
     if (!list.isArray())
         return false;
     m_list.clear();
-    m_cards.clear();
+    QList<QVariantMap> cards;
     for (const QJsonValue &v : list.toArray()) {
         m_list << v.toObject();
-        m_cards << kartu(v.toObject());
+        cards << kartu(v.toObject());
     }
+    m_cards.reset(cards);
     emit kelasChanged();
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "appexport.h"
 #include "ui/daftarbulanan.h"
+#include "ui/daftarmodel.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -13,19 +14,20 @@
 class APP_EXPORT OnlineClassState : public DaftarBulanan {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList kelas READ kelas NOTIFY kelasChanged)
+    Q_PROPERTY(DaftarModel *kelas READ kelas CONSTANT)
     Q_PROPERTY(QString judul READ judul NOTIFY posisiChanged)
 
 public:
 
     explicit OnlineClassState(QObject *parent = nullptr);
-    QVariantList kelas() const { return m_cards; }
+    DaftarModel *kelas() { return &m_cards; }
     QString judul() const;
     int count() const { return int(m_list.size()); }
 
     Q_INVOKABLE void detail(int index);
-    // What a class card binds to.
+    // What a class card binds to, under these names.
     static QVariantMap kartu(const QJsonObject &summary);
+    static inline const QList<QByteArray> kKartuRoles{"nama", "tanggal", "deskripsi", "thumbnail"};
 
 signals:
     void kelasChanged();
@@ -36,7 +38,7 @@ protected:
 
 private:
     QList<QJsonObject> m_list;
-    QVariantList m_cards;
+    DaftarModel m_cards{kKartuRoles};
 };
 
 class APP_EXPORT OnlineClassDetailState : public QObject {

@@ -15,7 +15,7 @@ Item {
 
     Rectangle {
         objectName: "bannerPlaceholder"
-        visible: Banner.banner.length === 0
+        visible: Banner.banner.count === 0
         anchors.horizontalCenter: parent.horizontalCenter
         width: 345 * carousel.s
         height: 132 * carousel.s
@@ -51,7 +51,7 @@ Item {
 
         delegate: Item {
             id: page
-            required property var modelData
+            required property string thumbnail
             required property int index
             width: 0.4 * view.width
             height: view.height
@@ -67,7 +67,7 @@ Item {
                 clip: true
                 Image {
                     anchors.fill: parent
-                    source: page.modelData.thumbnail || ""
+                    source: page.thumbnail
                     fillMode: Image.PreserveAspectCrop
                     asynchronous: true
                 }

@@ -44,11 +44,12 @@ void BannerModule::_getBanner()
             if (body.value(QStringLiteral("result")).toString() != u"success")
                 return true;
             m_records.clear();
-            m_banner.clear();
+            QList<QVariantMap> rows;
             for (const QJsonValue &v : body.value(QStringLiteral("Banner")).toArray()) {
                 m_records << v.toObject();
-                m_banner << v.toObject().toVariantMap();
+                rows << QVariantMap{{QStringLiteral("thumbnail"), JsonTeks::teks(v.toObject().value(QStringLiteral("thumbnail")))}};
             }
+            m_banner.reset(rows);
             Fungsi::instance().setInitHomeBanner(true);
             emit bannerChanged();
             return true;

@@ -3,6 +3,7 @@
 // home refresh), and the action behind each banner.
 
 #include "appexport.h"
+#include "ui/daftarmodel.h"
 #include "ui/navigator.h"
 
 #include <QJsonObject>
@@ -18,8 +19,8 @@ class APP_EXPORT BannerModule : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Banner)
     QML_SINGLETON
-    // Records with thumbnail, screen, id_data, url_link; empty until loaded.
-    Q_PROPERTY(QVariantList banner READ banner NOTIFY bannerChanged)
+    // One row per banner, with its picture; empty until loaded.
+    Q_PROPERTY(DaftarModel *banner READ banner CONSTANT)
 
 public:
     // What a tap on a banner does.
@@ -35,7 +36,7 @@ public:
     static BannerModule &instance();
     static BannerModule *create(QQmlEngine *, QJSEngine *);
 
-    QVariantList banner() const { return m_banner; }
+    DaftarModel *banner() { return &m_banner; }
     void clear();
 
     // Loads the list when it has not been loaded since sign-in or the last refresh.
@@ -48,6 +49,6 @@ signals:
 
 private:
     BannerModule() = default;
-    QVariantList m_banner;
+    DaftarModel m_banner{{"thumbnail"}};
     QList<QJsonObject> m_records;
 };

@@ -59,27 +59,18 @@ Rectangle {
             clip: true
             spacing: 12 * page.s
             boundsBehavior: Flickable.DragOverBounds
-            model: logika.data.length + 1
+            model: logika.data
             onDragEnded: if (contentY < -80 * page.s) logika._refresh()
-            delegate: Loader {
-                required property int index
+            header: Item {
                 width: list.width
-                sourceComponent: index === 0 ? (logika.data.length === 0 ? empty : nothing) : card
-                Component { id: nothing; Item { height: 0 } }
-                Component {
-                    id: empty
-                    Item {
-                        height: 160 * page.s
-                        Cs { objectName: "jadwalKosong"; anchors.centerIn: parent; judul: logika.kosong }
-                    }
-                }
-                Component {
-                    id: card
-                    JadwalCard {
-                        jadwal: logika.data[index - 1]
-                        onPilih: (id) => logika.pilih(id)
-                    }
-                }
+                height: logika.data.count === 0 ? 160 * page.s : 0
+                Cs { objectName: "jadwalKosong"; visible: logika.data.count === 0; anchors.centerIn: parent; judul: logika.kosong }
+            }
+            delegate: JadwalCard {
+                required property var model
+                width: list.width
+                jadwal: model
+                onPilih: (id) => logika.pilih(id)
             }
         }
     }

@@ -31,62 +31,60 @@ Rectangle {
         spacing: 14 * page.s
         boundsBehavior: Flickable.DragOverBounds
         onDragEnded: if (contentY < -80 * page.s) logika._refresh()
-        model: Math.max(1, logika.promo.length)
-        delegate: Loader {
-            required property int index
+        model: logika.promo
+        header: Item {
             width: list.width
-            sourceComponent: logika.promo.length === 0 ? empty : card
-            Component { id: empty; Item { height: 180 * page.s; Cs { anchors.centerIn: parent } } }
-            Component {
-                id: card
-                Item {
-                    id: item
-                    objectName: "promoCard"
-                    readonly property var promo: logika.promo[index]
-                    height: 150 * page.s
-                    Image {
-                        objectName: "promoLatar"
-                        anchors.fill: parent
-                        source: item.promo.latar
-                        sourceSize.width: 1035
-                        fillMode: Image.Stretch
-                    }
-                    Column {
-                        x: 20 * page.s
-                        y: 16 * page.s
-                        spacing: 8 * page.s
-                        Text {
-                            objectName: "promoKeterangan"
-                            text: item.promo.keterangan
-                            font.pixelSize: 18 * page.s
-                            font.bold: true
-                            color: Tema.biruTua
-                            MouseArea { anchors.fill: parent; onClicked: logika.buka(item.promo.id) }
-                        }
-                        Row {
-                            spacing: 8 * page.s
-                            Image { width: 18 * page.s; height: width; source: "qrc:/App/assets/img/kalender.png"; sourceSize.width: 256; mipmap: true }
-                            Text { objectName: "promoPeriode"; text: item.promo.periode; font.pixelSize: 15 * page.s; color: Tema.teks }
-                        }
-                        Row {
-                            spacing: 8 * page.s
-                            Image { width: 18 * page.s; height: width; source: "qrc:/App/assets/img/jam.png"; sourceSize.width: 256; mipmap: true }
-                            Text { text: item.promo.jam; font.pixelSize: 15 * page.s; color: Tema.teks }
-                        }
-                    }
-                    TombolPenuh {
-                        objectName: "promoTombol"
-                        anchors.right: parent.right
-                        anchors.bottom: parent.bottom
-                        anchors.margins: 16 * page.s
-                        width: 190 * page.s
-                        height: 40 * page.s
-                        font.pixelSize: 15 * page.s
-                        warna: Tema.biruTua
-                        text: item.promo.tombol
-                        onClicked: logika.buka(item.promo.id)
-                    }
+            height: logika.promo.count === 0 ? 180 * page.s : 0
+            Cs { visible: logika.promo.count === 0; anchors.centerIn: parent }
+        }
+        delegate: Item {
+            id: item
+            objectName: "promoCard"
+            required property var model
+            readonly property var promo: model
+            width: list.width
+            height: 150 * page.s
+            Image {
+                objectName: "promoLatar"
+                anchors.fill: parent
+                source: item.promo.latar
+                sourceSize.width: 1035
+                fillMode: Image.Stretch
+            }
+            Column {
+                x: 20 * page.s
+                y: 16 * page.s
+                spacing: 8 * page.s
+                Text {
+                    objectName: "promoKeterangan"
+                    text: item.promo.keterangan
+                    font.pixelSize: 18 * page.s
+                    font.bold: true
+                    color: Tema.biruTua
+                    MouseArea { anchors.fill: parent; onClicked: logika.buka(item.promo.id) }
                 }
+                Row {
+                    spacing: 8 * page.s
+                    Image { width: 18 * page.s; height: width; source: "qrc:/App/assets/img/kalender.png"; sourceSize.width: 256; mipmap: true }
+                    Text { objectName: "promoPeriode"; text: item.promo.periode; font.pixelSize: 15 * page.s; color: Tema.teks }
+                }
+                Row {
+                    spacing: 8 * page.s
+                    Image { width: 18 * page.s; height: width; source: "qrc:/App/assets/img/jam.png"; sourceSize.width: 256; mipmap: true }
+                    Text { text: item.promo.jam; font.pixelSize: 15 * page.s; color: Tema.teks }
+                }
+            }
+            TombolPenuh {
+                objectName: "promoTombol"
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 16 * page.s
+                width: 190 * page.s
+                height: 40 * page.s
+                font.pixelSize: 15 * page.s
+                warna: Tema.biruTua
+                text: item.promo.tombol
+                onClicked: logika.buka(item.promo.id)
             }
         }
     }

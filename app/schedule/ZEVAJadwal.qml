@@ -44,11 +44,11 @@ Column {
         x: 24 * section.s
         width: parent.width - 48 * section.s
         spacing: 12 * section.s
-        count: JadwalHome.kartu.length
+        count: JadwalHome.kartu.count
         delegate: JadwalCard {
             required property int index
             width: parent.width
-            jadwal: JadwalHome.kartu[index]
+            jadwal: JadwalHome.kartu.get(index)
             onPilih: (id) => JadwalHome.buka(id)
         }
     }

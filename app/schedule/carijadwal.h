@@ -22,8 +22,9 @@ public:
     QString teksJam() const;
     // How full the date is, 0 to 1.
     double isi() const;
-    // What a card binds to.
+    // What a card binds to, under these names.
     QVariantMap kartu() const;
+    static inline const QList<QByteArray> kKartuRoles{"id", "nama", "tanggal", "jam", "isPromo", "tersedia", "isi"};
 
     // (kapasitas - tersedia) / kapasitas within 0..1. Without a usable capacity
     // the bar is full when no place is left and empty otherwise.

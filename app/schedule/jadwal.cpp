@@ -48,9 +48,10 @@ bool JadwalState::terima(const ApiReply &reply)
     if (!list)
         return false;
     m_data = *list;
-    m_cards.clear();
+    QList<QVariantMap> cards;
     for (const CariJadwal &j : m_data)
-        m_cards << j.kartu();
+        cards << j.kartu();
+    m_cards.reset(cards);
     emit dataChanged();
     return true;
 }
@@ -77,14 +78,6 @@ JadwalModule::JadwalModule()
     connect(&Fungsi::instance(), &Fungsi::homeSchedulesCleared, this, &JadwalModule::clear);
 }
 
-QVariantList JadwalModule::kartu() const
-{
-    QVariantList cards;
-    for (qsizetype i = 0; i < m_jadwal.size() && i < kKartuMaks; ++i)
-        cards << m_jadwal.at(i).kartu();
-    return cards;
-}
-
 void JadwalModule::buka(const QString &id)
 {
     bukajadwal(id);
@@ -93,6 +86,15 @@ void JadwalModule::buka(const QString &id)
 void JadwalModule::clear()
 {
     m_jadwal.clear();
+    tampilkan();
+}
+
+void JadwalModule::tampilkan()
+{
+    QList<QVariantMap> cards;
+    for (qsizetype i = 0; i < m_jadwal.size() && i < kKartuMaks; ++i)
+        cards << m_jadwal.at(i).kartu();
+    m_kartu.reset(cards);
     emit jadwalChanged();
 }
 
@@ -108,7 +110,7 @@ void JadwalModule::_getJadwal()
                 return false;
             m_jadwal = *list;
             Fungsi::instance().setInitHomeJadwal(true);
-            emit jadwalChanged();
+            tampilkan();
             return true;
         },
         ApiOptions::silent());

@@ -5,6 +5,7 @@
 #include "schedule/carijadwal.h"
 #include "core/serverapi.h"
 #include "ui/daftarbulanan.h"
+#include "ui/daftarmodel.h"
 
 #include <QList>
 #include <QObject>
@@ -17,14 +18,14 @@ class QJSEngine;
 class APP_EXPORT JadwalState : public DaftarBulanan {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList data READ data NOTIFY dataChanged)
+    Q_PROPERTY(DaftarModel *data READ data CONSTANT)
     Q_PROPERTY(QString judul READ judul NOTIFY posisiChanged)
     Q_PROPERTY(QString kosong READ kosong NOTIFY posisiChanged)
 
 public:
     explicit JadwalState(QObject *parent = nullptr);
 
-    QVariantList data() const { return m_cards; }
+    DaftarModel *data() { return &m_cards; }
     QString judul() const { return QStringLiteral("Jadwal Tes ") + QString::number(tahun()); }
     QString kosong() const;
     const QList<CariJadwal> &records() const { return m_data; }
@@ -39,7 +40,7 @@ protected:
 
 private:
     QList<CariJadwal> m_data;
-    QVariantList m_cards;
+    DaftarModel m_cards{CariJadwal::kKartuRoles};
 };
 
 class APP_EXPORT JadwalModule : public QObject {
@@ -47,7 +48,7 @@ class APP_EXPORT JadwalModule : public QObject {
     QML_NAMED_ELEMENT(JadwalHome)
     QML_SINGLETON
     // At most five cards of the home list.
-    Q_PROPERTY(QVariantList kartu READ kartu NOTIFY jadwalChanged)
+    Q_PROPERTY(DaftarModel *kartu READ kartu CONSTANT)
     Q_PROPERTY(int jumlah READ jumlah NOTIFY jadwalChanged)
 
 public:
@@ -55,7 +56,7 @@ public:
     static JadwalModule &instance();
     static JadwalModule *create(QQmlEngine *, QJSEngine *);
 
-    QVariantList kartu() const;
+    DaftarModel *kartu() { return &m_kartu; }
     int jumlah() const { return int(m_jadwal.size()); }
     // Silent: loads the home list unless it is loaded already.
     Q_INVOKABLE void _getJadwal();
@@ -67,5 +68,7 @@ signals:
 
 private:
     JadwalModule();
+    void tampilkan();
     QList<CariJadwal> m_jadwal;
+    DaftarModel m_kartu{CariJadwal::kKartuRoles};
 };

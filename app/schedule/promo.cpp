@@ -88,9 +88,10 @@ void PromoState::_getPromo()
             list << *p;
         }
         m_list = list;
-        m_cards.clear();
+        QList<QVariantMap> cards;
         for (const CariPromo &p : list)
-            m_cards << p.kartu();
+            cards << p.kartu();
+        m_cards.reset(cards);
         emit promoChanged();
         return true;
     });

@@ -2,6 +2,7 @@
 // The promotions screen Promo ("Simulasi") and its record.
 
 #include "appexport.h"
+#include "ui/daftarmodel.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -21,7 +22,9 @@ public:
     QString periode() const;
     QString jam() const;
     QString tombol() const;
+    // What a card binds to, under these names.
     QVariantMap kartu() const;
+    static inline const QList<QByteArray> kKartuRoles{"id", "keterangan", "periode", "jam", "tombol", "latar"};
 
 private:
     QJsonObject m_data; // jadwal.data
@@ -31,11 +34,11 @@ private:
 class APP_EXPORT PromoState : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList promo READ promo NOTIFY promoChanged)
+    Q_PROPERTY(DaftarModel *promo READ promo CONSTANT)
 
 public:
     using QObject::QObject;
-    QVariantList promo() const { return m_cards; }
+    DaftarModel *promo() { return &m_cards; }
     int count() const { return int(m_list.size()); }
 
     Q_INVOKABLE void _getPromo();
@@ -48,5 +51,5 @@ signals:
 
 private:
     QList<CariPromo> m_list;
-    QVariantList m_cards;
+    DaftarModel m_cards{CariPromo::kKartuRoles};
 };

@@ -43,10 +43,10 @@ private slots:
         QTRY_COMPARE(state.loading(), false);
         QCOMPARE(state.count(), 3);
         QCOMPARE(state.judul(), QStringLiteral("Live Class %1").arg(QDate::currentDate().year()));
-        const QVariantMap first = state.kelas().at(0).toMap();
+        const QVariantMap first = state.kelas()->get(0);
         QVERIFY(!first.value("deskripsi").toString().contains('\n')); // one flowing paragraph
         QVERIFY(first.value("thumbnail").toString().endsWith("/kelas/kelas-1.png"));
-        const QVariantMap nameless = state.kelas().at(2).toMap();
+        const QVariantMap nameless = state.kelas()->get(2);
         QCOMPARE(nameless.value("nama").toString(), QStringLiteral("-"));
         QCOMPARE(nameless.value("thumbnail").toString(), QString());
 
@@ -127,7 +127,7 @@ private slots:
         state.setProperty("kelasId", id);
         state.getter();
         if (dialog.isEmpty()) {
-            QTest::qWait(800);
+            QVERIFY(waitSettled());
             QVERIFY(Dialogs::instance().open().isEmpty());
         } else {
             QTRY_VERIFY(!Dialogs::instance().open().isEmpty());

@@ -322,6 +322,85 @@ private slots:
         }
     }
 
+    // Every request record ends with its answer, whether it came in time,
+    // late, or as a failure: none may stay behind.
+    void callsDoNotOutliveTheirAnswers()
+    {
+        TestPlatform p;
+        QCOMPARE(ServerApi::liveCalls(), 0);
+        Link::instance().setToken(m_server->login());
+        api.setTimeLimit(150);
+        QVERIFY(m_server->setFault("api/kontak", "delay", {{"ms", "400"}}));
+        QSignalSpy settled(&api, &ServerApi::settled);
+        Outcome quick, late;
+        const int quickCount = 240, lateCount = 20;
+        for (int i = 0; i < quickCount; ++i)
+            api.get(url("api/user/profile"), nullptr, quick.handler(), ApiOptions::silent());
+        for (int i = 0; i < lateCount; ++i)
+            api.get(url("api/kontak"), nullptr, late.handler(), late.options(true));
+        QCOMPARE(api.inFlight(), quickCount + lateCount);
+        QVERIFY(waitSettled(60000));
+        QCOMPARE(quick.handled, quickCount);
+        QCOMPARE(late.failures, lateCount); // the wait ended...
+        QCOMPARE(late.handled, lateCount);  // ...and the answers were still handled
+        QCOMPARE(ServerApi::liveCalls(), 0);
+        QVERIFY(settled.count() >= 1);
+    }
+
+    void receiverGone_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("signsOut");
+        QTest::newRow("answer") << "delay" << false;
+        QTest::newRow("401") << "status" << true;
+    }
+    // A screen that has closed never hears its answer; what the conventions
+    // demand still happens.
+    void receiverGone()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, signsOut);
+        TestPlatform p;
+        Link::instance().setToken("abc");
+        Link::instance().setIsLogin(true);
+        Navigator::instance().replace(Layar::Home);
+        QVERIFY(m_server->setFault("api/kontak", mode, {{"ms", "300"}, {"status", "401"}}));
+        auto *screen = new QObject;
+        Outcome o;
+        api.get(url("api/kontak"), screen, o.handler(), o.options());
+        QTRY_COMPARE(BusyOverlay::instance().shown(), true);
+        delete screen;
+        QVERIFY(waitSettled());
+        QCOMPARE(o.handled, 0);
+        QCOMPARE(o.failures, 0);
+        QTRY_COMPARE(BusyOverlay::instance().shown(), false);
+        QCOMPARE(Link::instance().isLogin(), !signsOut);
+        QCOMPARE(Navigator::instance().currentName(), signsOut ? QStringLiteral("Login") : QStringLiteral("Home"));
+    }
+
+    // Quitting with requests on the wire ends them at once and leaves
+    // nothing behind; the next request starts the network again.
+    void stopWithRequestsInFlight()
+    {
+        TestPlatform p;
+        QVERIFY(m_server->setFault("api/kontak", "stall", {{"ms", "30000"}}));
+        Outcome o;
+        for (int i = 0; i < 3; ++i)
+            api.get(url("api/kontak"), nullptr, o.handler(), o.options(true));
+        QTRY_VERIFY(!m_server->requests().isEmpty());
+        QSignalSpy settled(&api, &ServerApi::settled);
+        api.stop();
+        QCOMPARE(settled.count(), 1);
+        QCOMPARE(api.inFlight(), 0);
+        QCOMPARE(ServerApi::liveCalls(), 0);
+        QCOMPARE(o.handled + o.failures, 0);
+
+        QVERIFY(m_server->clearFaults());
+        Outcome again;
+        api.get(url("api/kontak"), nullptr, again.handler(), again.options(true));
+        QTRY_COMPARE(again.handled, 1);
+    }
+
     void unreachableServerFails()
     {
         TestPlatform p;

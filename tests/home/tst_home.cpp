@@ -89,7 +89,7 @@ private slots:
     {
         auto view = home();
         QVERIFY(view);
-        QTRY_COMPARE(BannerModule::instance().banner().size(), 8);
+        QTRY_COMPARE(BannerModule::instance().banner()->count(), 8);
         QTRY_COMPARE(Link::instance().userNama(), QStringLiteral("Budi Santoso"));
         QTRY_VERIFY(Link::instance().initakunphoto());
         // Each header sends its own request: two greetings and two photos.
@@ -111,9 +111,9 @@ private slots:
 
         // The refresh fetches the banners again, not the profile.
         homeState(*view)->_refresh();
-        QCOMPARE(BannerModule::instance().banner().size(), 0);
+        QCOMPARE(BannerModule::instance().banner()->count(), 0);
         QTRY_COMPARE(m_server->countRequests("//api/banner"), banners + 1);
-        QTRY_COMPARE(BannerModule::instance().banner().size(), 8);
+        QTRY_COMPARE(BannerModule::instance().banner()->count(), 8);
         QTest::qWait(300);
         QCOMPARE(m_server->countRequests("/api/user/profile"), profiles);
     }

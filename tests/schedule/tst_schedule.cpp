@@ -288,7 +288,7 @@ private slots:
         state._getJadwal();
         QCOMPARE(state.loading(), true);
         QTRY_COMPARE(state.loading(), false);
-        QCOMPARE(state.data().size(), 6);
+        QCOMPARE(state.data()->count(), 6);
         QCOMPARE(state.judul(), QStringLiteral("Jadwal Tes %1").arg(today.year()));
 
         // Three months on nothing is planned.
@@ -298,7 +298,7 @@ private slots:
         QCOMPARE(Link::instance().bulan(), empty.month());
         QCOMPARE(Link::instance().tahun(), empty.year());
         QTRY_COMPARE(state.loading(), false);
-        QCOMPARE(state.data().size(), 0);
+        QCOMPARE(state.data()->count(), 0);
         QCOMPARE(state.kosong(), QStringLiteral("Belum ada jadwal pada\nbulan %1 tahun %2")
                                      .arg(Fungsi::namaBulan(empty.month()))
                                      .arg(empty.year()));
@@ -318,9 +318,9 @@ private slots:
         const QDate previous = today.addMonths(-1);
         state.gantipage(previous.month() - 1);
         QTRY_COMPARE(state.loading(), false);
-        QCOMPARE(state.data().size(), 2); // last month's two schedules
-        QTest::qWait(1800);               // the late answer has come and gone
-        QCOMPARE(state.data().size(), 2);
+        QCOMPARE(state.data()->count(), 2); // last month's two schedules
+        QVERIFY(waitSettled());           // the late answer has come and gone
+        QCOMPARE(state.data()->count(), 2);
         QCOMPARE(state.bulan(), previous.month());
     }
 
@@ -362,12 +362,12 @@ private slots:
         PromoState state;
         state._getPromo();
         QTRY_COMPARE(state.count(), 4); // the stand-in's bare array
-        QCOMPARE(state.promo().at(2).toMap().value("tombol").toString(), QStringLiteral("Rp. 350.000"));
+        QCOMPARE(state.promo()->get(2).value("tombol").toString(), QStringLiteral("Rp. 350.000"));
 
         // Not an array: the list stays. An empty array: no promotions.
         QVERIFY(m_server->setFault("api/ujian/promo/", "body", {{"body", R"({"result":"success"})"}}));
         state._getPromo();
-        QTest::qWait(500);
+        QVERIFY(waitSettled());
         QCOMPARE(state.count(), 4);
         QVERIFY(m_server->setFault("api/ujian/promo/", "body", {{"body", "[]"}}));
         state._getPromo();
@@ -383,10 +383,10 @@ private slots:
         home._getJadwal();
         QTRY_VERIFY(Fungsi::instance().initHomeJadwal());
         QVERIFY(home.jumlah() > 5);
-        QCOMPARE(home.kartu().size(), 5);
+        QCOMPARE(home.kartu()->count(), 5);
         const int before = m_server->countRequests("/api/ujian/jadwal/");
         home._getJadwal(); // loaded already: nothing fetched
-        QTest::qWait(200);
+        QVERIFY(waitSettled());
         QCOMPARE(m_server->countRequests("/api/ujian/jadwal/"), before);
 
         // The home refresh empties the list.

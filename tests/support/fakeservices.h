@@ -29,6 +29,9 @@ public:
 };
 
 // Registers fresh fakes and resets the process-wide state; one per test case.
+// Waits until every request sent has been handled; false on timeout.
+bool waitSettled(int timeoutMs = 15000);
+
 class TestPlatform {
 public:
     TestPlatform();
