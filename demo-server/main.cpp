@@ -2,6 +2,7 @@
 //
 //   demo-server --port 8443 --cert server.pem --key server.key [--db demo.db]
 //               [--log requests.jsonl] [--fault-key KEY] [--public DIR]
+//               [--month YYYY-MM]   (the month to date the seed around; default: now)
 
 #include "routes.h"
 
@@ -22,13 +23,13 @@ int main(int argc, char *argv[])
         args[argv[i] + 2] = argv[i + 1];
     }
     if (!args.count("port") || !args.count("cert") || !args.count("key")) {
-        std::cerr << "usage: demo-server --port N --cert FILE --key FILE [--db FILE] [--log FILE] [--fault-key KEY] [--public DIR]\n";
+        std::cerr << "usage: demo-server --port N --cert FILE --key FILE [--db FILE] [--log FILE] [--fault-key KEY] [--public DIR] [--month YYYY-MM]\n";
         return 2;
     }
     const int port = std::atoi(args["port"].c_str());
 
     try {
-        Store store(args.count("db") ? args["db"] : "demo.db");
+        Store store(args.count("db") ? args["db"] : "demo.db", args.count("month") ? args["month"] : "");
         Faults faults;
         RequestLog log(args.count("log") ? args["log"] : "");
         Backend backend{store, faults, log, args.count("fault-key") ? args["fault-key"] : "", port,

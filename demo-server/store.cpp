@@ -45,8 +45,15 @@ std::string today()
 
 } // namespace
 
-Store::Store(const std::string &path)
+Store::Store(const std::string &path, const std::string &month)
 {
+    if (month.empty() || std::sscanf(month.c_str(), "%d-%d", &m_seedYear, &m_seedMonth) != 2 || m_seedMonth < 1
+        || m_seedMonth > 12) {
+        const std::time_t now = std::time(nullptr);
+        const std::tm *t = std::localtime(&now);
+        m_seedYear = t->tm_year + 1900;
+        m_seedMonth = t->tm_mon + 1;
+    }
     if (sqlite3_open(path.c_str(), &m_db) != SQLITE_OK)
         throw std::runtime_error("cannot open database " + path);
     exec("PRAGMA journal_mode=WAL");
@@ -69,6 +76,24 @@ Store::Store(const std::string &path)
     exec("CREATE TABLE IF NOT EXISTS kelas_gambar (kelas_id INTEGER, gambar TEXT)");
     exec("CREATE TABLE IF NOT EXISTS pendaftaran (user_id INTEGER, jadwal_id INTEGER, status TEXT, payment_id TEXT,"
          " PRIMARY KEY (user_id, jadwal_id))");
+    // Schedules and classes are dated around the month the data was seeded
+    // in; a database kept from an earlier month is given fresh dates, so a
+    // demo started again later still has something to show. Enrolments keep
+    // pointing at the same schedule ids.
+    exec("CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT)");
+    char seedMonth[16];
+    std::snprintf(seedMonth, sizeof seedMonth, "%04d-%02d", m_seedYear, m_seedMonth);
+    std::string storedMonth;
+    {
+        Statement stored(m_db, "SELECT value FROM meta WHERE key = 'seed_month'", {});
+        if (stored.step())
+            storedMonth = stored.text(0);
+    }
+    if (storedMonth != seedMonth) {
+        exec("DELETE FROM jadwal; DELETE FROM promo; DELETE FROM kelas; DELETE FROM kelas_gambar;");
+        Statement remember(m_db, "INSERT OR REPLACE INTO meta VALUES ('seed_month', ?)", {seedMonth});
+        remember.run();
+    }
     // Each kind of data is seeded when its table is empty, so a database made
     // by an older stand-in gains what it lacks.
     const auto empty = [this](const char *table) {
@@ -258,20 +283,15 @@ struct Month {
     }
 };
 
-Month thisMonth()
-{
-    const std::time_t now = std::time(nullptr);
-    const std::tm *t = std::localtime(&now);
-    return {t->tm_year + 1900, t->tm_mon + 1};
-}
 } // namespace
 
 void Store::seedSchedules()
 {
-    // Dates around the month the stand-in is first started in, so a demo always
-    // has something to show: last month, this month, the next two, and a month
-    // of the next year. The month after those is left empty.
-    const Month prev = thisMonth().plus(-1), cur = thisMonth(), next = cur.plus(1), after = cur.plus(2);
+    // Dates around the seed month, so a demo always has something to show:
+    // last month, this month, the next two, and a month of the next year. The
+    // month after those is left empty.
+    const Month cur{m_seedYear, m_seedMonth};
+    const Month prev = cur.plus(-1), next = cur.plus(1), after = cur.plus(2);
     const Month nextYear{cur.year + 1, 1};
     struct Row {
         int id;
@@ -440,7 +460,7 @@ nlohmann::json Store::promotions(long long userId)
 
 void Store::seedClasses()
 {
-    const Month cur = thisMonth(), next = cur.plus(1);
+    const Month cur{m_seedYear, m_seedMonth}, next = cur.plus(1);
     const Month nextYear{cur.year + 1, 1};
     struct Row {
         int id;

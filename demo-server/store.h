@@ -16,7 +16,8 @@ struct User {
 
 class Store {
 public:
-    explicit Store(const std::string &path);
+    // `month` ("YYYY-MM") stands in for the current month; "" for the real one.
+    explicit Store(const std::string &path, const std::string &month = {});
     ~Store();
     Store(const Store &) = delete;
     Store &operator=(const Store &) = delete;
@@ -58,6 +59,9 @@ private:
     void seedBanners();
     void seedSchedules();
     void seedClasses();
+    // The month the dated rows are placed around.
+    int m_seedYear = 0;
+    int m_seedMonth = 0;
     nlohmann::json scheduleRow(long long userId, const char *where, std::initializer_list<std::string> params);
 
     sqlite3 *m_db = nullptr;

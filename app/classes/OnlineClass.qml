@@ -81,18 +81,20 @@ Rectangle {
                         objectName: "kelasNama"
                         width: parent.width
                         text: kartu.kelas.nama
+                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font.pixelSize: 18 * page.s
                         font.bold: true
                         color: Tema.teks
                         MouseArea { anchors.fill: parent; onClicked: logika.detail(kartu.index) }
                     }
-                    Text { text: kartu.kelas.tanggal; font.pixelSize: 14 * page.s; color: Tema.abu }
+                    Text { textFormat: Text.PlainText; text: kartu.kelas.tanggal; font.pixelSize: 14 * page.s; color: Tema.abu }
                     Text {
                         objectName: "kelasDeskripsi"
                         width: parent.width
                         height: 38 * page.s
                         text: kartu.kelas.deskripsi
+                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight
                         font.pixelSize: 14 * page.s

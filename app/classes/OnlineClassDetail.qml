@@ -30,11 +30,11 @@ Rectangle {
             spacing: 14 * page.s
 
             Hider2 { title: " "; onBack: page.kehome() }
-            Text { objectName: "kelasNama"; text: logika.nama; font.pixelSize: 22 * page.s; font.bold: true; color: Tema.teks; width: parent.width; wrapMode: Text.Wrap }
+            Text { textFormat: Text.PlainText; objectName: "kelasNama"; text: logika.nama; font.pixelSize: 22 * page.s; font.bold: true; color: Tema.teks; width: parent.width; wrapMode: Text.Wrap }
             Row {
                 spacing: 6 * page.s
                 Image { width: 18 * page.s; height: width; source: "qrc:/App/assets/img/kalender.png"; sourceSize.width: 256; mipmap: true }
-                Text { text: logika.tanggal; font.pixelSize: 15 * page.s; color: Tema.teks }
+                Text { textFormat: Text.PlainText; text: logika.tanggal; font.pixelSize: 15 * page.s; color: Tema.teks }
             }
 
             // Pictures: a turning carousel for several, a still picture for one.
@@ -101,8 +101,8 @@ Rectangle {
                 }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
-                    Text { objectName: "owner"; text: logika.owner; font.pixelSize: 17 * page.s; font.bold: true; color: Tema.teks }
-                    Text { text: logika.ownerDetail; font.pixelSize: 14 * page.s; color: Tema.abu }
+                    Text { textFormat: Text.PlainText; objectName: "owner"; text: logika.owner; font.pixelSize: 17 * page.s; font.bold: true; color: Tema.teks }
+                    Text { textFormat: Text.PlainText; text: logika.ownerDetail; font.pixelSize: 14 * page.s; color: Tema.abu }
                 }
             }
         }

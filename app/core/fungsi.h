@@ -66,6 +66,8 @@ public:
     Q_INVOKABLE static QStringList kalender();
     // Indonesian month name; anything but 2 to 12 (also unreadable text) gives "Januari".
     Q_INVOKABLE static QString namaBulan(const QVariant &month);
+    // Text to place inside rich text exactly as written ("<" stays "<").
+    Q_INVOKABLE static QString teksHtml(const QString &text) { return text.toHtmlEscaped(); }
     // HTML to plain text, parsed twice so that escaped markup loses its tags too.
     Q_INVOKABLE static QString parseHtmlString(const QString &html);
     // Whether star i (0 to 4) of a rating is gold; no rounding, not-a-number gives none.

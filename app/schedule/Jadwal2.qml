@@ -62,14 +62,14 @@ Rectangle {
                     Item {
                         width: parent.width
                         height: 22 * page.s
-                        Text { objectName: "barisMulai"; text: logika.barisMulai; font.pixelSize: 16 * page.s; color: Tema.teks }
-                        Text { objectName: "jumlahSoal"; anchors.right: parent.right; text: logika.jumlahSoal; font.pixelSize: 16 * page.s; color: Tema.teks }
+                        Text { textFormat: Text.PlainText; objectName: "barisMulai"; text: logika.barisMulai; font.pixelSize: 16 * page.s; color: Tema.teks }
+                        Text { textFormat: Text.PlainText; objectName: "jumlahSoal"; anchors.right: parent.right; text: logika.jumlahSoal; font.pixelSize: 16 * page.s; color: Tema.teks }
                     }
                     Item {
                         width: parent.width
                         height: 22 * page.s
-                        Text { objectName: "barisSelesai"; text: logika.barisSelesai; font.pixelSize: 16 * page.s; color: Tema.teks }
-                        Text { objectName: "waktuTes"; anchors.right: parent.right; text: logika.waktuTes; font.pixelSize: 16 * page.s; color: Tema.teks }
+                        Text { textFormat: Text.PlainText; objectName: "barisSelesai"; text: logika.barisSelesai; font.pixelSize: 16 * page.s; color: Tema.teks }
+                        Text { textFormat: Text.PlainText; objectName: "waktuTes"; anchors.right: parent.right; text: logika.waktuTes; font.pixelSize: 16 * page.s; color: Tema.teks }
                     }
                     Rectangle { width: parent.width; height: 1; color: "#e0e0e0" }
                     Text { text: "Kuota Tersedia"; font.pixelSize: 15 * page.s; color: Tema.abu }
@@ -88,6 +88,7 @@ Rectangle {
                             objectName: "kuota"
                             anchors.centerIn: parent
                             text: logika.kuota
+                            textFormat: Text.PlainText
                             font.pixelSize: 13 * page.s
                             font.bold: true
                             color: Tema.teks
@@ -108,7 +109,7 @@ Rectangle {
                         "5. Dilarang screenshot",
                         "6. Jika larangan dilakukan, kamu akan dianggap selesai dalam tes ini"
                     ]
-                    delegate: Text { required property string modelData; text: modelData; font.pixelSize: 15 * page.s; color: Tema.teks }
+                    delegate: Text { textFormat: Text.PlainText; required property string modelData; text: modelData; font.pixelSize: 15 * page.s; color: Tema.teks }
                 }
             }
         }
@@ -124,7 +125,7 @@ Rectangle {
             x: 24 * page.s
             anchors.verticalCenter: parent.verticalCenter
             Text { text: "Biaya Pendaftaran"; font.pixelSize: 14 * page.s; color: Tema.abu }
-            Text { objectName: "biaya"; text: logika.biaya; font.pixelSize: 22 * page.s; font.bold: true; color: Tema.biruTua }
+            Text { textFormat: Text.PlainText; objectName: "biaya"; text: logika.biaya; font.pixelSize: 22 * page.s; font.bold: true; color: Tema.biruTua }
         }
         TombolPenuh {
             objectName: "tombol"

@@ -37,6 +37,7 @@ Rectangle {
             objectName: "jadwalNama"
             width: parent.width
             text: card.jadwal.nama
+            textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 18 * card.s
             font.bold: true
@@ -45,12 +46,12 @@ Rectangle {
         Row {
             spacing: 8 * card.s
             Image { width: 18 * card.s; height: width; source: "qrc:/App/assets/img/kalender.png"; sourceSize.width: 256; mipmap: true }
-            Text { objectName: "jadwalTanggal"; text: card.jadwal.tanggal; font.pixelSize: 15 * card.s; color: Tema.teks }
+            Text { textFormat: Text.PlainText; objectName: "jadwalTanggal"; text: card.jadwal.tanggal; font.pixelSize: 15 * card.s; color: Tema.teks }
         }
         Row {
             spacing: 8 * card.s
             Image { width: 18 * card.s; height: width; source: "qrc:/App/assets/img/jam.png"; sourceSize.width: 256; mipmap: true }
-            Text { text: card.jadwal.jam; font.pixelSize: 15 * card.s; color: Tema.teks }
+            Text { textFormat: Text.PlainText; text: card.jadwal.jam; font.pixelSize: 15 * card.s; color: Tema.teks }
         }
     }
     Column {
@@ -60,7 +61,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 190 * card.s
         spacing: 8 * card.s
-        Text { objectName: "jadwalKuota"; text: card.jadwal.tersedia; font.pixelSize: 13 * card.s; color: Tema.abu }
+        Text { textFormat: Text.PlainText; objectName: "jadwalKuota"; text: card.jadwal.tersedia; font.pixelSize: 13 * card.s; color: Tema.abu }
         Rectangle {
             objectName: "jadwalBar"
             width: parent.width

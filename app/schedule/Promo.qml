@@ -58,6 +58,7 @@ Rectangle {
                 Text {
                     objectName: "promoKeterangan"
                     text: item.promo.keterangan
+                    textFormat: Text.PlainText
                     font.pixelSize: 18 * page.s
                     font.bold: true
                     color: Tema.biruTua
@@ -66,12 +67,12 @@ Rectangle {
                 Row {
                     spacing: 8 * page.s
                     Image { width: 18 * page.s; height: width; source: "qrc:/App/assets/img/kalender.png"; sourceSize.width: 256; mipmap: true }
-                    Text { objectName: "promoPeriode"; text: item.promo.periode; font.pixelSize: 15 * page.s; color: Tema.teks }
+                    Text { textFormat: Text.PlainText; objectName: "promoPeriode"; text: item.promo.periode; font.pixelSize: 15 * page.s; color: Tema.teks }
                 }
                 Row {
                     spacing: 8 * page.s
                     Image { width: 18 * page.s; height: width; source: "qrc:/App/assets/img/jam.png"; sourceSize.width: 256; mipmap: true }
-                    Text { text: item.promo.jam; font.pixelSize: 15 * page.s; color: Tema.teks }
+                    Text { textFormat: Text.PlainText; text: item.promo.jam; font.pixelSize: 15 * page.s; color: Tema.teks }
                 }
             }
             TombolPenuh {

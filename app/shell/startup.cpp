@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QQuickView>
+#include <QScreen>
 #include <QtConcurrent/QtConcurrentRun>
 
 Startup::Startup(QQuickView &window, const AppSettings &settings, QObject *parent)
@@ -23,12 +24,21 @@ void Startup::run()
     // 1. The window: full screen and fixed at that size, unless switched off.
     WindowSizing *sizing = PlatformServices::instance().get<WindowSizing>();
     if (m_settings.fullScreen && sizing) {
-        connect(&m_window, &QWindow::visibilityChanged, this, [this](QWindow::Visibility v) {
-            if (v == QWindow::FullScreen)
-                QTimer::singleShot(0, this, &Startup::fixWindow);
-        });
+        // A window manager reports full screen before it has resized the
+        // window: the size is fixed only once the window covers its screen.
+        const auto whenCovering = [this] {
+            if (m_window.visibility() == QWindow::FullScreen && m_window.screen()
+                && m_window.size() == m_window.screen()->geometry().size())
+                fixWindow();
+        };
+        connect(&m_window, &QWindow::visibilityChanged, this, whenCovering);
+        connect(&m_window, &QWindow::widthChanged, this, whenCovering);
+        connect(&m_window, &QWindow::heightChanged, this, whenCovering);
         // Window systems that never report full screen still get a fixed size.
-        QTimer::singleShot(1500, this, &Startup::fixWindow);
+        QTimer::singleShot(1500, this, [this] {
+            if (m_window.visibility() != QWindow::FullScreen)
+                fixWindow();
+        });
         sizing->setFullScreen(true);
     } else {
         m_window.show();
@@ -52,8 +62,9 @@ void Startup::run()
 void Startup::fixWindow()
 {
     WindowSizing *sizing = PlatformServices::instance().get<WindowSizing>();
-    if (!sizing || sizing->windowSize().isEmpty())
+    if (m_windowFixed || !sizing || sizing->windowSize().isEmpty())
         return;
+    m_windowFixed = true;
     sizing->setMaximumSize(sizing->windowSize());
     sizing->setMinimumSize(sizing->windowSize());
 }

@@ -38,4 +38,5 @@ private:
     QTimer m_tokenLimit;
     std::function<std::optional<QString>()> m_reader;
     bool m_started = false;
+    bool m_windowFixed = false;
 };

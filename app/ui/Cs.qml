@@ -24,6 +24,7 @@ Row {
         Text {
             objectName: "csTitle"
             text: card.judul
+            textFormat: Text.PlainText
             font.pixelSize: 18 * card.s
             font.bold: true
             color: Tema.teks

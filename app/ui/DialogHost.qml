@@ -44,6 +44,7 @@ Item {
                         objectName: "dialogTitle"
                         width: body.width - 2 * body.padding
                         text: entry.modelData.title
+                        textFormat: Text.PlainText // server text: no markup is meant
                         wrapMode: Text.Wrap
                         font.pixelSize: 22 * host.s
                         font.bold: entry.info
@@ -53,6 +54,7 @@ Item {
                         objectName: "dialogContent"
                         width: body.width - 2 * body.padding
                         text: entry.modelData.content
+                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         font.pixelSize: 17 * host.s
                         color: Tema.teks

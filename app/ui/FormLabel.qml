@@ -9,5 +9,7 @@ Text {
     textFormat: Text.StyledText
     font.pixelSize: 16 * s
     color: Tema.teks
-    text: label + (error === "" ? "" : "<br><font color=\"" + Tema.aksen + "\" size=\"2\">*" + error + "</font>")
+    // The message comes from the server: escaped, so "<" and "&" show as written.
+    text: Fungsi.teksHtml(label)
+          + (error === "" ? "" : "<br><font color=\"" + Tema.aksen + "\" size=\"2\">*" + Fungsi.teksHtml(error) + "</font>")
 }

@@ -47,6 +47,7 @@ Rectangle {
             width: parent.width - 100 * bar.s
             height: parent.height
             text: bar.title === "" ? " " : bar.title
+            textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 20 * bar.s
             font.bold: true

@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -372,6 +373,28 @@ private slots:
         QVERIFY(m_server->setFault("api/ujian/promo/", "body", {{"body", "[]"}}));
         state._getPromo();
         QTRY_COMPARE(state.count(), 0);
+    }
+
+    // The stand-in's kept database is dated anew when it starts in a later
+    // month, so a demo months later still shows schedules.
+    void standInSeedFollowsTheMonth()
+    {
+        QTemporaryDir dir;
+        const QString db = dir.filePath("kept.db");
+        const auto schedules = [](DemoServer &server, int year, int month) {
+            const auto body = server.get(QStringLiteral("api/ujian/jadwal/%1/%2").arg(year).arg(month), server.login());
+            return body ? int(QJsonDocument::fromJson(*body)["data"].toArray().size()) : -1;
+        };
+        {
+            DemoServer january(QStringLiteral("demo"), {"--month", "2026-01"}, db);
+            QVERIFY(january.isRunning());
+            QCOMPARE(schedules(january, 2026, 1), 6);
+        }
+        DemoServer june(QStringLiteral("demo"), {"--month", "2026-06"}, db);
+        QVERIFY(june.isRunning());
+        QCOMPARE(schedules(june, 2026, 6), 6);
+        QCOMPARE(schedules(june, 2026, 1), 0);
+        QCOMPARE(schedules(june, 2026, 5), 2); // last month's two
     }
 
     void homeSectionShowsFive()

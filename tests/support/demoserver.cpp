@@ -35,7 +35,7 @@ QByteArray DemoServer::caPem()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-DemoServer::DemoServer(const QString &certName)
+DemoServer::DemoServer(const QString &certName, const QStringList &extraArgs, const QString &db)
     : m_key(QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
     const QString certs = QStringLiteral(TEST_CERTS_DIR "/") + certName;
@@ -43,10 +43,10 @@ DemoServer::DemoServer(const QString &certName)
         m_port = freePort();
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(QStringLiteral(DEMO_SERVER_BIN),
-                        {"--port", QString::number(m_port), "--cert", certs + "-server.pem", "--key",
-                         certs + "-server.key", "--db", m_dir.filePath("demo.db"), "--log",
+                        QStringList{"--port", QString::number(m_port), "--cert", certs + "-server.pem", "--key",
+                         certs + "-server.key", "--db", db.isEmpty() ? m_dir.filePath("demo.db") : db, "--log",
                          m_dir.filePath("requests.jsonl"), "--fault-key", m_key, "--public",
-                         QStringLiteral(DEMO_PUBLIC_DIR)});
+                         QStringLiteral(DEMO_PUBLIC_DIR)} + extraArgs);
         if (!m_process.waitForStarted(5000))
             continue;
         while (m_process.state() == QProcess::Running && !m_process.canReadLine())
@@ -72,7 +72,8 @@ QString DemoServer::baseUrl() const
     return QStringLiteral("https://127.0.0.1:%1/").arg(m_port);
 }
 
-std::optional<QByteArray> DemoServer::fetch(const QString &path, const std::optional<QMap<QString, QString>> &form) const
+std::optional<QByteArray> DemoServer::fetch(const QString &path, const std::optional<QMap<QString, QString>> &form,
+                                            const QString &token) const
 {
     // Its own network access, so test set-up never goes through the code under test.
     QNetworkAccessManager network;
@@ -81,6 +82,8 @@ std::optional<QByteArray> DemoServer::fetch(const QString &path, const std::opti
     ssl.addCaCertificates(QSslCertificate::fromPath(caFile()));
     request.setSslConfiguration(ssl);
     request.setRawHeader("X-Fault-Key", m_key.toUtf8());
+    if (!token.isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
     QNetworkReply *reply = nullptr;
     if (form) {
         QUrlQuery query;

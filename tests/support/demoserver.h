@@ -7,13 +7,17 @@
 #include <QMap>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <optional>
 
 class DemoServer {
 public:
     // certName "demo" is trusted by caFile(); "other" is not.
-    explicit DemoServer(const QString &certName = QStringLiteral("demo"));
+    // `extraArgs` go to the stand-in as they are; `db` keeps the database at
+    // that path (a scratch file otherwise).
+    explicit DemoServer(const QString &certName = QStringLiteral("demo"), const QStringList &extraArgs = {},
+                        const QString &db = {});
     ~DemoServer();
 
     bool isRunning() const { return m_running; }
@@ -32,13 +36,19 @@ public:
     void signInApp();
     // How many requests had exactly this target (path and query as sent).
     int countRequests(const QString &target) const;
+    // The body of an authorised GET, as the stand-in answers it; nullopt on failure.
+    std::optional<QByteArray> get(const QString &path, const QString &token) const
+    {
+        return fetch(path, std::nullopt, token);
+    }
     // A fresh token for a seeded candidate.
     QString login(const QString &email = QStringLiteral("budi.santoso@contoh.id"),
                   const QString &password = QStringLiteral("rahasia123"));
 
 private:
     // GET, or POST of a form; nullopt on any failure.
-    std::optional<QByteArray> fetch(const QString &path, const std::optional<QMap<QString, QString>> &form) const;
+    std::optional<QByteArray> fetch(const QString &path, const std::optional<QMap<QString, QString>> &form,
+                                    const QString &token = {}) const;
 
     QTemporaryDir m_dir;
     QProcess m_process;
