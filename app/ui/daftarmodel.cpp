@@ -17,13 +17,16 @@ void DaftarModel::reset(const QList<QVariantMap> &rows)
     for (const QVariantMap &row : rows) {
         QVariantList values;
         values.reserve(m_roles.size());
+        qsizetype found = 0;
         for (const QByteArray &role : std::as_const(m_roles)) {
             const auto it = row.constFind(QString::fromLatin1(role));
             if (it == row.constEnd())
                 qWarning() << "DaftarModel: row lacks role" << role;
+            else
+                ++found;
             values << (it == row.constEnd() ? QVariant() : *it);
         }
-        if (row.size() != m_roles.size()) {
+        if (found != row.size()) {
             for (auto it = row.begin(); it != row.end(); ++it) {
                 if (!m_roles.contains(it.key().toLatin1()))
                     qWarning() << "DaftarModel: unknown role" << it.key();

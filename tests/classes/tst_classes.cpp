@@ -1,5 +1,6 @@
 // Online classes against the stand-in: list by month, detail, shared calendar position.
 
+#include "appview.h"
 #include "demoserver.h"
 #include "fakeservices.h"
 #include "classes/onlineclass.h"
@@ -10,6 +11,7 @@
 #include "core/serverapi.h"
 
 #include <QDate>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -55,6 +57,23 @@ private slots:
         QCOMPARE(Navigator::instance().currentName(), QStringLiteral("OnlineClassDetail"));
         QCOMPARE(moves.constLast().at(2).toMap().value("kelasId").toString(), QStringLiteral("2"));
         QCOMPARE(moves.constLast().at(2).toMap().value("kembali").toInt(), int(Layar::OnlineClass));
+    }
+
+    void listOnScreenAsksOnce()
+    {
+        AppView view(m_server->baseUrl());
+        signIn();
+        const QDate today = QDate::currentDate();
+        Link::instance().setBulan(today.month());
+        Link::instance().setTahun(today.year());
+        QVERIFY(view.load());
+        const QString month = QStringLiteral("/api/onlineclass/jadwal/%1/%2").arg(today.year()).arg(today.month());
+        const int before = m_server->countRequests(month);
+        Navigator::instance().replace(Layar::OnlineClass);
+        QTRY_COMPARE(view.currentName(), QStringLiteral("OnlineClass"));
+        QVERIFY(waitSettled());
+        QCOMPARE(m_server->countRequests(month), before + 1);
+        QTRY_COMPARE(view.find("kelasList")->property("count").toInt(), 3);
     }
 
     void pagingMovesTheCalendarToo()

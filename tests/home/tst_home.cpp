@@ -105,7 +105,7 @@ private slots:
         Navigator::instance().replace(Layar::Home);
         QTRY_COMPARE(view->currentName(), QStringLiteral("Home"));
         QTRY_VERIFY(view->find("bannerView") && view->find("bannerView")->isVisible());
-        QTest::qWait(300);
+        QVERIFY(waitSettled());
         QCOMPARE(m_server->countRequests("//api/banner"), banners);
         QCOMPARE(m_server->countRequests("/api/user/profile"), profiles);
 
@@ -114,12 +114,17 @@ private slots:
         QCOMPARE(BannerModule::instance().banner()->count(), 0);
         QTRY_COMPARE(m_server->countRequests("//api/banner"), banners + 1);
         QTRY_COMPARE(BannerModule::instance().banner()->count(), 8);
-        QTest::qWait(300);
+        QVERIFY(waitSettled());
         QCOMPARE(m_server->countRequests("/api/user/profile"), profiles);
     }
 
     void greetingAndPhoto()
     {
+        const QString photo = m_server->baseUrl() + "storage/foto-budi.png";
+        QVERIFY(m_server->setFault("api/user/profile", "body",
+                                   {{"body", QStringLiteral(R"({"result":"success","data":{"nama":"Budi Santoso",)"
+                                                            R"("email":"budi.santoso@contoh.id","alamat":"-","photo":"%1"}})")
+                                                 .arg(photo)}}));
         auto view = home();
         QVERIFY(view);
         QTRY_COMPARE(Link::instance().userNama(), QStringLiteral("Budi Santoso"));
@@ -132,8 +137,9 @@ private slots:
                                                            "<br>Have a good day");
             QTRY_COMPARE(g->property("text").toString(), expected);
         }
+        // The photo is the one the answer names, not the default picture.
         QTRY_COMPARE(view->currentItem()->findChild<QQuickItem *>("photo")->property("source").toUrl().path(),
-                     QStringLiteral("/assets/assets/images/photo_user_default.png"));
+                     QStringLiteral("/storage/foto-budi.png"));
 
         // Without a name on the server: "-".
         Link::instance().setUserNama("-");
@@ -142,6 +148,23 @@ private slots:
         std::unique_ptr<QObject> fresh(c.create());
         QVERIFY(fresh);
         QVERIFY(fresh->property("text").toString().contains("<b>-</b>"));
+    }
+
+    // A tap on the first banner (a test date) fetches that schedule and
+    // shows its detail.
+    void bannerTapOpensItsTarget()
+    {
+        auto view = home();
+        QVERIFY(view);
+        QTRY_COMPARE(BannerModule::instance().banner()->count(), 8);
+        QQuickItem *banners = view->find("bannerView");
+        QTRY_VERIFY(banners->isVisible());
+        QVERIFY(waitSettled());
+        QTRY_VERIFY(!banners->property("moving").toBool());
+        const int before = m_server->countRequests("/api/ujian/detailjadwal/12");
+        view->click(banners);
+        QTRY_COMPARE(m_server->countRequests("/api/ujian/detailjadwal/12"), before + 1);
+        QTRY_COMPARE(view->currentName(), QStringLiteral("Jadwal2"));
     }
 
     void drawerTapOnPanelOnlyCloses()

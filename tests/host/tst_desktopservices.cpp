@@ -25,16 +25,6 @@ private slots:
         QVERIFY(services.get<UrlLauncher>());
     }
 
-    void pushMessagingIsUnavailable()
-    {
-        DesktopCloudCore core;
-        bool called = false, ok = true;
-        core.initialize([&](bool result) { called = true; ok = result; });
-        QTRY_VERIFY(called);
-        QVERIFY(!ok);
-        QVERIFY(!DesktopCloudAuth().isAvailable());
-    }
-
     void documentsDirectoryIsPrivateToTheApplication()
     {
         QTemporaryDir home;

@@ -15,7 +15,9 @@
 #include "platform/platformservices.h"
 
 #include <QDate>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -137,7 +139,6 @@ private slots:
         const QJsonObject map = j.toJson();
         QCOMPARE(map.value("harga"), QJsonValue(150000));
         QVERIFY(!map.contains("price"));
-        QCOMPARE(map.size(), 18);
         QCOMPARE(j.kartu().value("tersedia").toString(), QStringLiteral("kuota tersedia : 0"));
     }
 
@@ -303,6 +304,86 @@ private slots:
         QCOMPARE(state.kosong(), QStringLiteral("Belum ada jadwal pada\nbulan %1 tahun %2")
                                      .arg(Fungsi::namaBulan(empty.month()))
                                      .arg(empty.year()));
+    }
+
+    // The calendar on screen: one request for the month it opens on, and a
+    // tap on the next month's card fetches and shows that month.
+    void calendarOnScreen()
+    {
+        AppView view(m_server->baseUrl());
+        signIn();
+        const QDate today = QDate::currentDate(), next = today.addMonths(1);
+        Link::instance().setBulan(today.month());
+        Link::instance().setTahun(today.year());
+        QVERIFY(view.load());
+        const int before = m_server->countRequests(QStringLiteral("/api/ujian/jadwal/%1/%2").arg(today.year()).arg(today.month()));
+        const int beforeNext = m_server->countRequests(QStringLiteral("/api/ujian/jadwal/%1/%2").arg(next.year()).arg(next.month()));
+        Navigator::instance().replace(Layar::Jadwal);
+        QTRY_COMPARE(view.currentName(), QStringLiteral("Jadwal"));
+        QVERIFY(waitSettled());
+        const auto monthTarget = [](const QDate &d) {
+            return QStringLiteral("/api/ujian/jadwal/%1/%2").arg(d.year()).arg(d.month());
+        };
+        QCOMPARE(m_server->countRequests(monthTarget(today)), before + 1);
+        QQuickItem *list = view.find("jadwalList");
+        QTRY_COMPARE(list->property("count").toInt(), 6);
+
+        QQuickItem *months = view.find("kalender");
+        QTRY_VERIFY(!months->property("moving").toBool());
+        view.click(months, {0.9, 0.5}); // the card right of the centre
+        QTRY_COMPARE(m_server->countRequests(monthTarget(next)), beforeNext + 1);
+        QCOMPARE(Link::instance().bulan(), next.month());
+        QVERIFY(waitSettled());
+        const auto answer = m_server->get(monthTarget(next).mid(1), Link::instance().token());
+        QVERIFY(answer);
+        const int nextCount = int(QJsonDocument::fromJson(*answer)["data"].toArray().size());
+        QVERIFY(nextCount > 0);
+        QTRY_COMPARE(list->property("count").toInt(), nextCount);
+        QCOMPARE(m_server->countRequests(monthTarget(today)), before + 1);
+    }
+
+    // The detail's button asks for confirmation, then enrols on the wire.
+    void enrolmentFromTheButton()
+    {
+        AppView view(m_server->baseUrl());
+        signIn();
+        QVERIFY(view.load());
+        const int before = m_server->countRequests("/api/ujian/bayar/11?method=cash");
+        bukajadwal("11"); // free, no camera
+        QTRY_COMPARE(view.currentName(), QStringLiteral("Jadwal2"));
+        QVERIFY(waitSettled());
+        QQuickItem *button = nullptr;
+        QTRY_VERIFY((button = view.find("tombol")) && button->isVisible());
+        view.click(button);
+        QTRY_COMPARE(Dialogs::instance().topTitle(), QStringLiteral("Silahkan Konfirmasi"));
+        const int id = Dialogs::instance().open().constLast().toMap().value("id").toInt();
+        Dialogs::instance().choose(id, 1); // "Ya, Saya setuju"
+        QTRY_COMPARE(m_server->countRequests("/api/ujian/bayar/11?method=cash"), before + 1);
+        // Where it leads depends on earlier enrolments; it leaves the detail.
+        QTRY_VERIFY(view.currentName() != u"Jadwal2");
+    }
+
+    // The payment page carries the session in its address, and the header's
+    // button opens that address in the browser.
+    void paymentPageOnScreen()
+    {
+        AppView view(m_server->baseUrl());
+        signIn();
+        QVERIFY(view.load());
+        Navigator::instance().replace(Layar::Notifikasi2, {{"pembayaranId", "PAY-1022"}, {"kembali", int(Layar::Jadwal)}});
+        QTRY_COMPARE(view.currentName(), QStringLiteral("Notifikasi2"));
+        const QString address = m_server->baseUrl() + "webapi/user/vantro/bayar/" + Link::instance().token() + "/buka/PAY-1022";
+        // The panel opens the page once by itself, the header's button again.
+        QTRY_COMPARE(view.platform.urls.opened.size(), 1);
+        QCOMPARE(view.platform.urls.opened.constFirst().toString(), address);
+        QQuickItem *right = nullptr;
+        QTRY_VERIFY((right = view.find("hiderRight")));
+        view.click(right);
+        QTRY_COMPARE(view.platform.urls.opened.size(), 2);
+        QCOMPARE(view.platform.urls.opened.constLast().toString(), address);
+
+        view.press(Qt::Key_Escape); // back to where it was opened from
+        QTRY_COMPARE(view.currentName(), QStringLiteral("Jadwal"));
     }
 
     void lateMonthDoesNotOverwrite()

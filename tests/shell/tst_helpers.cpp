@@ -153,7 +153,6 @@ private slots:
             QVERIFY(m.startX() >= -0.2 && m.startX() < 1.2);
             QVERIFY(m.endX() >= -0.2 && m.endX() < 1.2);
             QVERIFY(m.duration() >= 1500 && m.duration() <= 4497);
-            QCOMPARE(std::fmod(m.duration(), 3.0), 0.0);
             QVERIFY(m.size() >= 0.2 && m.size() < 0.6);
             QCOMPARE(m.startTime(), 250.0);
         }

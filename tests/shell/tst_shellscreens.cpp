@@ -95,58 +95,6 @@ private slots:
         QCOMPARE(shell.find("versi")->property("text").toString(), QStringLiteral("Version -"));
     }
 
-    void busyOverlayRules()
-    {
-        AppView shell;
-        QVERIFY(shell.load());
-        BusyOverlay &overlay = BusyOverlay::instance();
-        QQuickItem *layer = shell.find("busyOverlay");
-        QVERIFY(layer);
-
-        overlay.show();
-        QCOMPARE(overlay.shown(), false); // takes effect on the next turn of the event loop
-        QTRY_COMPARE(overlay.shown(), true);
-        QTRY_COMPARE(layer->opacity(), 1.0);
-        QCOMPARE(shell.find("busyText")->property("text").toString(), QStringLiteral("  Memuat"));
-
-        overlay.show();
-        overlay.show();
-        overlay.hide(); // the first hide closes it, however often it was shown
-        QTRY_COMPARE(overlay.shown(), false);
-        QTRY_VERIFY(!layer->isVisible());
-
-        overlay.show();
-        QTRY_VERIFY(layer->isVisible());
-        QTest::qWait(350);
-        QTest::mouseClick(&shell.view, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30)); // a tap hides it
-        QTRY_COMPARE(overlay.shown(), false);
-        QVERIFY(shell.splash()); // the tap did not reach the splash below
-    }
-
-    void backActionReachesKehome()
-    {
-        AppView shell;
-        QVERIFY(shell.load());
-        Navigator::instance().replace(Layar::Riwayat);
-        QTRY_COMPARE(shell.currentName(), QStringLiteral("Riwayat"));
-
-        // With a dialog open, the back action closes the dialog first.
-        Dialogs::instance().noResult("Informasi penting");
-        shell.press(Qt::Key_Escape);
-        QVERIFY(Dialogs::instance().open().isEmpty());
-        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Riwayat"));
-
-        shell.press(Qt::Key_Escape);
-        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Home"));
-
-        Navigator::instance().replace(Layar::Galeri);
-        QTRY_COMPARE(shell.currentName(), QStringLiteral("Galeri"));
-        QTest::qWait(400);
-        Dialogs::instance().closeAll(); // the home screen's profile requests had no server
-        shell.press(Qt::Key_Left, Qt::AltModifier);
-        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Home"));
-    }
-
     void signOutLeavesOnlyTheLoginScreen()
     {
         AppView shell;
@@ -167,31 +115,6 @@ private slots:
         shell.press(Qt::Key_Escape);
         QTest::qWait(400);
         QCOMPARE(shell.currentName(), QStringLiteral("Login"));
-    }
-
-    void dialogTexts()
-    {
-        TestPlatform platform;
-        BusyOverlay::instance().show();
-        QTRY_VERIFY(BusyOverlay::instance().shown());
-        Dialogs::instance().noInternet(); // hides the overlay first
-        QTRY_VERIFY(!BusyOverlay::instance().shown());
-        Dialogs::instance().noResult(QString());
-        const QVariantList open = Dialogs::instance().open();
-        QCOMPARE(open.size(), 2);
-        const QVariantMap connection = open.at(0).toMap(), info = open.at(1).toMap();
-        QCOMPARE(connection.value("title").toString(), QStringLiteral("Tidak ada koneksi"));
-        QCOMPARE(connection.value("content").toString(), QStringLiteral("Periksa koneksi pada perangkat anda"));
-        QCOMPARE(connection.value("buttons").toStringList(), QStringList{"Ya, Paham"});
-        QCOMPARE(info.value("title").toString(), QStringLiteral("Informasi"));
-        QCOMPARE(info.value("content").toString(), QStringLiteral("tidak diketahui"));
-        QCOMPARE(info.value("buttons").toStringList(), QStringList{"Ya, paham"});
-
-        // A tap beside the dialog closes it like its button.
-        int closedWith = -1;
-        Dialogs::instance().show({"info", "t", "c", {"A", "B"}, 0}, [&](int b) { closedWith = b; });
-        Dialogs::instance().tapOutside(Dialogs::instance().open().constLast().toMap().value("id").toInt());
-        QCOMPARE(closedWith, 0);
     }
 
     void webPanelOpensTheBrowser()

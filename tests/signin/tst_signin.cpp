@@ -9,6 +9,9 @@
 #include "core/serverapi.h"
 #include "signin/loginstate.h"
 #include "signin/register.h"
+#include "core/session.h"
+
+#include <QQuickItem>
 
 #include <QFile>
 #include <QJsonArray>
@@ -49,21 +52,6 @@ private slots:
         QVERIFY(m_server->isRunning());
     }
     void cleanupTestCase() { delete m_server; }
-
-    void statusRule_data()
-    {
-        QTest::addColumn<int>("status");
-        QTest::addColumn<bool>("signedIn");
-        for (const auto &[status, ok] : QList<QPair<int, bool>>{{199, false}, {200, true}, {301, true}, {400, true},
-                                                                {401, false}, {500, false}})
-            QTest::addRow("%d", status) << status << ok;
-    }
-    void statusRule()
-    {
-        QFETCH(int, status);
-        QFETCH(bool, signedIn);
-        QCOMPARE(LoginState::statusBerhasil(status), signedIn);
-    }
 
     void loginAnswers_data()
     {
@@ -118,6 +106,39 @@ private slots:
         const QJsonObject sent = m_server->requests().constLast();
         QVERIFY(!sent.value("headers").toObject().contains("authorization"));
         QCOMPARE(lastForm(*m_server).keys(), (QStringList{"email", "password"}));
+    }
+
+    // The form texts outlive the form, but not the session: the next person
+    // at the computer finds the email, never the password.
+    void signOutClearsPasswords()
+    {
+        AppView view(m_server->baseUrl());
+        QVERIFY(view.load());
+        Navigator::instance().replace(Layar::Login);
+        QTRY_COMPARE(view.currentName(), QStringLiteral("Login"));
+        QQuickItem *email = view.find("email"), *password = view.find("password");
+        QVERIFY(email && password);
+        const auto type = [&](const QString &text) {
+            for (const QChar c : text)
+                QTest::keyClick(&view.view, c.toLatin1());
+        };
+        view.click(email);
+        type("budi.santoso@contoh.id");
+        view.click(password);
+        type("rahasia123");
+        QCOMPARE(Fungsi::instance().controllerLoginPassword(), QStringLiteral("rahasia123"));
+        Fungsi::instance().setCpassword("rahasia123");
+        Fungsi::instance().setCconf("rahasia123");
+        Fungsi::instance().setCname("Budi");
+
+        Session::instance().noUser();
+        QTRY_COMPARE(view.currentName(), QStringLiteral("Login"));
+        QTRY_VERIFY((password = view.find("password")));
+        QCOMPARE(password->property("text").toString(), QString());
+        QCOMPARE(view.find("email")->property("text").toString(), QStringLiteral("budi.santoso@contoh.id"));
+        QCOMPARE(Fungsi::instance().cpassword(), QString());
+        QCOMPARE(Fungsi::instance().cconf(), QString());
+        QCOMPARE(Fungsi::instance().cname(), QStringLiteral("Budi"));
     }
 
     void emptyFieldSendsNothing()

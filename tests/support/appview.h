@@ -40,6 +40,14 @@ public:
     }
     ZEVASpState *splash() const { return view.rootObject()->findChild<ZEVASpState *>(); }
     void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(&view, key, mods); }
+    // A click at `at` (0..1 of the item's width and height; the centre by default).
+    void click(QQuickItem *item, QPointF at = {0.5, 0.5})
+    {
+        // The page stack takes no input while a screen fades in.
+        QTest::qWaitFor([this] { return !stack()->property("busy").toBool(); });
+        const QPointF local(item->width() * at.x(), item->height() * at.y());
+        QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, item->mapToScene(local).toPoint());
+    }
 
     TestPlatform platform;
     QQuickView view;

@@ -14,6 +14,8 @@
 
 TestPlatform::TestPlatform()
 {
+    // Answers still on their way from an earlier test would land in this one.
+    waitSettled();
     PlatformServices &services = PlatformServices::instance();
     services.clear();
     services.add<PathService>(&paths);

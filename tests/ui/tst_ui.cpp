@@ -1,0 +1,235 @@
+// The shell's machinery on screen: navigation, dialogs, the busy overlay,
+// list models and how server text meets rich text.
+
+#include "appview.h"
+#include "demoserver.h"
+#include "fakeservices.h"
+#include "core/fungsi.h"
+#include "core/link.h"
+#include "core/serverapi.h"
+#include "core/session.h"
+#include "ui/busyoverlay.h"
+#include "ui/daftarmodel.h"
+#include "ui/dialogs.h"
+#include "ui/navigator.h"
+
+#include <QMetaEnum>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+// Items made by repeaters are found through the visual tree.
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+class TestUi : public QObject {
+    Q_OBJECT
+
+private slots:
+    void busyOverlayRules()
+    {
+        AppView shell;
+        QVERIFY(shell.load());
+        BusyOverlay &overlay = BusyOverlay::instance();
+        QQuickItem *layer = shell.find("busyOverlay");
+        QVERIFY(layer);
+
+        overlay.show();
+        QCOMPARE(overlay.shown(), false); // takes effect on the next turn of the event loop
+        QTRY_COMPARE(overlay.shown(), true);
+        QTRY_COMPARE(layer->opacity(), 1.0);
+        QCOMPARE(shell.find("busyText")->property("text").toString(), QStringLiteral("  Memuat"));
+
+        overlay.show();
+        overlay.show();
+        overlay.hide(); // the first hide closes it, however often it was shown
+        QTRY_COMPARE(overlay.shown(), false);
+        QTRY_VERIFY(!layer->isVisible());
+
+        overlay.show();
+        QTRY_VERIFY(layer->isVisible());
+        QTest::qWait(350);
+        QTest::mouseClick(&shell.view, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30)); // a tap hides it
+        QTRY_COMPARE(overlay.shown(), false);
+        QVERIFY(shell.splash()); // the tap did not reach the splash below
+    }
+
+    void backActionReachesKehome()
+    {
+        AppView shell;
+        QVERIFY(shell.load());
+        Navigator::instance().replace(Layar::Riwayat);
+        QTRY_COMPARE(shell.currentName(), QStringLiteral("Riwayat"));
+
+        // With a dialog open, the back action closes the dialog first.
+        Dialogs::instance().noResult("Informasi penting");
+        shell.press(Qt::Key_Escape);
+        QVERIFY(Dialogs::instance().open().isEmpty());
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Riwayat"));
+
+        shell.press(Qt::Key_Escape);
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Home"));
+
+        Navigator::instance().replace(Layar::Galeri);
+        QTRY_COMPARE(shell.currentName(), QStringLiteral("Galeri"));
+        QTest::qWait(400);
+        Dialogs::instance().closeAll(); // the home screen's profile requests had no server
+        shell.press(Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Home"));
+    }
+
+    void dialogTexts()
+    {
+        TestPlatform platform;
+        BusyOverlay::instance().show();
+        QTRY_VERIFY(BusyOverlay::instance().shown());
+        Dialogs::instance().noInternet(); // hides the overlay first
+        QTRY_VERIFY(!BusyOverlay::instance().shown());
+        Dialogs::instance().noResult(QString());
+        const QVariantList open = Dialogs::instance().open();
+        QCOMPARE(open.size(), 2);
+        const QVariantMap connection = open.at(0).toMap(), info = open.at(1).toMap();
+        QCOMPARE(connection.value("title").toString(), QStringLiteral("Tidak ada koneksi"));
+        QCOMPARE(connection.value("content").toString(), QStringLiteral("Periksa koneksi pada perangkat anda"));
+        QCOMPARE(connection.value("buttons").toStringList(), QStringList{"Ya, Paham"});
+        QCOMPARE(info.value("title").toString(), QStringLiteral("Informasi"));
+        QCOMPARE(info.value("content").toString(), QStringLiteral("tidak diketahui"));
+        QCOMPARE(info.value("buttons").toStringList(), QStringList{"Ya, paham"});
+
+        // A tap beside the dialog closes it like its button.
+        int closedWith = -1;
+        Dialogs::instance().show({"info", "t", "c", {"A", "B"}, 0}, [&](int b) { closedWith = b; });
+        Dialogs::instance().tapOutside(Dialogs::instance().open().constLast().toMap().value("id").toInt());
+        QCOMPARE(closedWith, 0);
+    }
+
+    // One failed start reaches every loader of the home screen; the candidate
+    // sees one connection dialog, not one per request.
+    void sameDialogShownOnce()
+    {
+        AppView shell; // its server address answers nobody
+        QVERIFY(shell.load());
+        Link::instance().setToken("abc");
+        Link::instance().setIsLogin(true);
+        Navigator::instance().replace(Layar::Home);
+        QTRY_COMPARE(shell.currentName(), QStringLiteral("Home"));
+        QVERIFY(waitSettled());
+        QTRY_COMPARE(Dialogs::instance().open().size(), 1);
+        QCOMPARE(Dialogs::instance().topTitle(), QStringLiteral("Tidak ada koneksi"));
+
+        // Whoever asked for it hears of its closing; a different dialog still queues.
+        Dialogs::instance().closeAll();
+        int closed = 0;
+        Dialogs::instance().noInternet([&](int) { ++closed; });
+        Dialogs::instance().noInternet([&](int) { ++closed; });
+        Dialogs::instance().noResult(QStringLiteral("Kuota penuh"));
+        QCOMPARE(Dialogs::instance().open().size(), 2);
+        Dialogs::instance().choose(Dialogs::instance().open().constFirst().toMap().value("id").toInt(), 0);
+        QCOMPARE(closed, 2);
+    }
+
+    // Server text shows exactly as written, markup characters included.
+    void serverTextIsNotMarkup()
+    {
+        AppView shell;
+        QVERIFY(shell.load());
+        const QString message = QStringLiteral("<b>Kuota</b> & sisa < 5");
+        Dialogs::instance().noResult(message);
+        QQuickItem *content = nullptr;
+        QTRY_VERIFY((content = findItem(shell.view.rootObject(), "dialogContent")));
+        QCOMPARE(content->property("text").toString(), message);
+        QCOMPARE(content->property("textFormat").toInt(), 0); // Text.PlainText
+
+        QQmlComponent component(shell.view.engine());
+        component.setData("import App\nFormLabel { label: \"Email\"; error: \"a < b & <i>c</i>\" }", QUrl());
+        std::unique_ptr<QObject> label(component.create());
+        QVERIFY2(label, qPrintable(component.errorString()));
+        const QString shown = label->property("text").toString();
+        QVERIFY(shown.contains(QStringLiteral("*a &lt; b &amp; &lt;i&gt;c&lt;/i&gt;")));
+        QVERIFY(!shown.contains(QStringLiteral("<i>")));
+    }
+
+    // Every screen that exists loads; the ones still to be built open the
+    // placeholder, which names them.
+    void everyScreenHasItsFile()
+    {
+        AppView shell;
+        QVERIFY(shell.load());
+        const QMetaEnum screens = QMetaEnum::fromType<Layar::Id>();
+        int built = 0;
+        for (int i = 0; i < screens.keyCount(); ++i) {
+            const int screen = screens.value(i);
+            if (screen == Layar::Tidak)
+                continue;
+            QVERIFY(Navigator::isScreen(screen));
+            QQmlComponent component(shell.view.engine(), Navigator::screenUrl(screen));
+            QVERIFY2(component.isReady(), qPrintable(screens.key(i) + QStringLiteral(": ") + component.errorString()));
+            built += Navigator::built(screen);
+        }
+        QVERIFY(built >= 13);
+
+        Navigator::instance().replace(Layar::Riwayat, {{"kembali", int(Layar::Home)}});
+        QTRY_COMPARE(shell.find("placeholderTitle") ? shell.find("placeholderTitle")->property("text").toString()
+                                                    : QString(),
+                     QStringLiteral("Riwayat"));
+    }
+
+    void unknownScreenIsRefused()
+    {
+        AppView shell;
+        QVERIFY(shell.load());
+        Navigator::setStrict(false);
+        Navigator::instance().replace(Layar::Login);
+        QSignalSpy moves(&Navigator::instance(), &Navigator::replaceRequested);
+        QTest::ignoreMessage(QtCriticalMsg, "Navigator: no screen 999");
+        Navigator::instance().replace(999);
+        QCOMPARE(moves.count(), 0);
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Login"));
+        QCOMPARE(Navigator::name(999), QString());
+    }
+
+    // Work another feature owns is reached through navigation.
+    void operationsAreRegisteredByTheirFeatures()
+    {
+        AppView shell;
+        QVERIFY(shell.load());
+        Navigator::instance().jalankan(Operasi::BukaUjian, QStringLiteral("7"));
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Ujian"));
+    }
+
+    void listModelRoles()
+    {
+        DaftarModel model({"nama", "isi"});
+        QSignalSpy count(&model, &DaftarModel::countChanged);
+        model.reset({{{"nama", "A"}, {"isi", 0.5}}, {{"nama", "B"}, {"isi", 1}}});
+        QCOMPARE(model.count(), 2);
+        QCOMPARE(count.count(), 1);
+        const QHash<int, QByteArray> roles = model.roleNames();
+        QCOMPARE(model.data(model.index(1), roles.key("nama")).toString(), QStringLiteral("B"));
+        QCOMPARE(model.get(0).value("isi").toDouble(), 0.5);
+        QVERIFY(model.get(2).isEmpty());
+
+        // A misspelt field is reported when the list is filled.
+        QTest::ignoreMessage(QtWarningMsg, "DaftarModel: row lacks role \"isi\"");
+        QTest::ignoreMessage(QtWarningMsg, "DaftarModel: unknown role \"iso\"");
+        model.reset({{{"nama", "C"}, {"iso", 1}}});
+        QCOMPARE(model.count(), 1);
+        QVERIFY(!model.get(0).value("isi").isValid());
+    }
+};
+
+QTEST_MAIN(TestUi)
+#include "tst_ui.moc"
