@@ -33,10 +33,9 @@ Item {
                 stack.replace(url, properties)
         }
         function onBackRequested() {
-            const open = Dialogs.open
-            if (open.length > 0)
-                Dialogs.tapOutside(open[open.length - 1].id)
-            else if (stack.currentItem && typeof stack.currentItem.kehome === "function")
+            if (Dialogs.tapOutsideTop())
+                return
+            if (stack.currentItem && typeof stack.currentItem.kehome === "function")
                 stack.currentItem.kehome()
         }
     }

@@ -8,12 +8,15 @@ Item {
     readonly property real s: Fungsi.s
 
     Repeater {
-        model: Dialogs.open
+        model: Dialogs.daftar
         delegate: Item {
             id: entry
-            required property var modelData
-            readonly property int dialogId: modelData.id
-            readonly property bool info: modelData.kind === "info"
+            required property int dialogId
+            required property string kind
+            required property string title
+            required property string content
+            required property var buttons
+            readonly property bool info: kind === "info"
             anchors.fill: parent
 
             Rectangle {
@@ -43,7 +46,7 @@ Item {
                     Text {
                         objectName: "dialogTitle"
                         width: body.width - 2 * body.padding
-                        text: entry.modelData.title
+                        text: entry.title
                         textFormat: Text.PlainText // server text: no markup is meant
                         wrapMode: Text.Wrap
                         font.pixelSize: 22 * host.s
@@ -53,7 +56,7 @@ Item {
                     Text {
                         objectName: "dialogContent"
                         width: body.width - 2 * body.padding
-                        text: entry.modelData.content
+                        text: entry.content
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         font.pixelSize: 17 * host.s
@@ -64,7 +67,7 @@ Item {
                         anchors.rightMargin: body.padding
                         spacing: 8 * host.s
                         Repeater {
-                            model: entry.modelData.buttons
+                            model: entry.buttons
                             delegate: Button {
                                 required property string modelData
                                 required property int index

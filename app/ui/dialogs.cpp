@@ -42,7 +42,7 @@ int Dialogs::show(const Form &form, Closed closed)
     }
     const int id = m_nextId++;
     m_open.append({id, form, std::move(closed)});
-    emit openChanged();
+    tampilkan();
     return id;
 }
 
@@ -71,6 +71,28 @@ void Dialogs::notiflogout()
          });
 }
 
+void Dialogs::tampilkan()
+{
+    QList<QVariantMap> rows;
+    for (const Entry &e : std::as_const(m_open)) {
+        rows << QVariantMap{{QStringLiteral("dialogId"), e.id},
+                            {QStringLiteral("kind"), e.form.kind},
+                            {QStringLiteral("title"), e.form.title},
+                            {QStringLiteral("content"), e.form.content},
+                            {QStringLiteral("buttons"), e.form.buttons}};
+    }
+    m_daftar.reset(rows);
+    emit openChanged();
+}
+
+bool Dialogs::tapOutsideTop()
+{
+    if (m_open.isEmpty())
+        return false;
+    tapOutside(m_open.constLast().id);
+    return true;
+}
+
 QVariantList Dialogs::open() const
 {
     QVariantList list;
@@ -91,7 +113,7 @@ void Dialogs::choose(int id, int button)
             continue;
         Closed closed = std::move(m_open[i].closed);
         m_open.removeAt(i);
-        emit openChanged();
+        tampilkan();
         if (closed)
             closed(button);
         return;
@@ -121,5 +143,5 @@ QString Dialogs::topContent() const
 void Dialogs::closeAll()
 {
     m_open.clear();
-    emit openChanged();
+    tampilkan();
 }

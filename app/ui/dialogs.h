@@ -4,6 +4,7 @@
 // outside a dialog closes it like its first button.
 
 #include "appexport.h"
+#include "ui/daftarmodel.h"
 
 #include <QList>
 #include <QObject>
@@ -20,8 +21,8 @@ class APP_EXPORT Dialogs : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    // Open dialogs, bottom first: maps with id, kind, title, content, buttons.
-    Q_PROPERTY(QVariantList open READ open NOTIFY openChanged)
+    // Open dialogs, bottom first, with the roles dialogId, kind, title, content, buttons.
+    Q_PROPERTY(DaftarModel *daftar READ daftar CONSTANT)
 
 public:
     struct Form {
@@ -50,7 +51,12 @@ public:
     // The logout confirmation; "Ya, Saya setuju" ends the session.
     Q_INVOKABLE void notiflogout();
 
+    // The same as maps with id, kind, title, content, buttons.
     QVariantList open() const;
+    DaftarModel *daftar() { return &m_daftar; }
+    // The desktop back action while a dialog is open: the top one closes as
+    // by a tap beside it. False when none is open.
+    Q_INVOKABLE bool tapOutsideTop();
     Q_INVOKABLE void choose(int id, int button);
     Q_INVOKABLE void tapOutside(int id);
     // Title of the top-most dialog, "" when none is open.
@@ -69,6 +75,8 @@ private:
         Form form;
         Closed closed;
     };
+    void tampilkan();
     QList<Entry> m_open;
+    DaftarModel m_daftar{{"dialogId", "kind", "title", "content", "buttons"}};
     int m_nextId = 1;
 };
