@@ -12,6 +12,7 @@
 #include "ui/daftarmodel.h"
 #include "ui/dialogs.h"
 #include "ui/navigator.h"
+#include "ui/webpanel.h"
 
 #include <QMetaEnum>
 #include <QQmlComponent>
@@ -208,6 +209,31 @@ private slots:
         QVERIFY(shell.load());
         Navigator::instance().jalankan(Operasi::BukaUjian, QStringLiteral("7"));
         QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Ujian"));
+    }
+
+    void webPanelFetchesOnlyHttpsPictures()
+    {
+        const QString prepared = WebPanel::prepare(
+            "<p style=\"color:red; background:url(file:///etc/passwd)\">Teks</p>"
+            "<img src=\"https://cdn.contoh.id/a.png\"><img src='file:///home/x.png'><img src=qrc:/App/x.png>"
+            "<img src=\"http://contoh.id/b.png\"><script>alert(1)</script><link rel=stylesheet href=\"s.css\">"
+            "<iframe src=\"https://contoh.id\"></iframe><table background=\"bg.png\"><tr><td>x</td></tr></table>"
+            "<custom_tag><p>a</p><p>b</p></custom_tag>");
+        QVERIFY(prepared.contains("<a href=\"zeva-gambar:https://cdn.contoh.id/a.png\"><img src=\"https://cdn.contoh.id/a.png\"></a>"));
+        for (const char *gone : {"file:", "qrc:", "http://", "script", "alert", "link", "s.css", "iframe", "bg.png",
+                                 "custom_tag"})
+            QVERIFY2(!prepared.contains(QLatin1String(gone), Qt::CaseInsensitive), gone);
+        QVERIFY(prepared.contains("<div><p>a</p><p>b</p></div>"));
+        QVERIFY(prepared.contains("color:red"));
+    }
+
+    void webPanelTapsAreOnlyLogged()
+    {
+        TestPlatform p;
+        QCOMPARE(WebPanel::tapped("https://contoh.id/x"), QStringLiteral("Opening https://contoh.id/x..."));
+        QCOMPARE(WebPanel::tapped("zeva-gambar:https://cdn.contoh.id/a.png"),
+                 QStringLiteral("https://cdn.contoh.id/a.png"));
+        QVERIFY(p.urls.opened.isEmpty());
     }
 
     void listModelRoles()

@@ -1,15 +1,13 @@
-// Shared helpers and the particle motion rules.
+// The display helpers every screen shares: prices, times of day, month
+// names, stars and HTML to text.
 
-#include "fakeservices.h"
 #include "core/fungsi.h"
-#include "shell/particles.h"
-#include "ui/webpanel.h"
 
 #include <QTest>
 #include <cmath>
 #include <limits>
 
-class TestHelpers : public QObject {
+class TestFungsi : public QObject {
     Q_OBJECT
 
 private slots:
@@ -31,6 +29,7 @@ private slots:
         QTest::newRow("-0.0001") << QVariant(-0.0001) << "0";
         QTest::newRow("not a number") << QVariant(std::numeric_limits<double>::quiet_NaN()) << "NaN";
     }
+
     void fharga()
     {
         QFETCH(QVariant, number);
@@ -49,6 +48,7 @@ private slots:
         for (const auto &[hour, word] : table)
             QTest::addRow("%d", hour) << hour << QString::fromLatin1(word);
     }
+
     void saatsekarang()
     {
         QFETCH(int, hour);
@@ -70,6 +70,7 @@ private slots:
         QTest::newRow("text 8") << QVariant("8") << "Agustus";
         QTest::newRow("text not a number") << QVariant("Mei") << "Januari";
     }
+
     void namaBulan()
     {
         QFETCH(QVariant, month);
@@ -89,6 +90,7 @@ private slots:
         QTest::newRow("7") << 7.0 << 5;
         QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0;
     }
+
     void perbintangan()
     {
         QFETCH(double, rating);
@@ -112,94 +114,14 @@ private slots:
         QTest::newRow("entity") << "Caf&amp;eacute;" << QStringLiteral("Caf\u00e9");
         QTest::newRow("plain") << "tanpa markup" << "tanpa markup";
     }
+
     void parseHtmlString()
     {
         QFETCH(QString, html);
         QFETCH(QString, text);
         QCOMPARE(Fungsi::parseHtmlString(html), text);
     }
-
-    void webPanelFetchesOnlyHttpsPictures()
-    {
-        const QString prepared = WebPanel::prepare(
-            "<p style=\"color:red; background:url(file:///etc/passwd)\">Teks</p>"
-            "<img src=\"https://cdn.contoh.id/a.png\"><img src='file:///home/x.png'><img src=qrc:/App/x.png>"
-            "<img src=\"http://contoh.id/b.png\"><script>alert(1)</script><link rel=stylesheet href=\"s.css\">"
-            "<iframe src=\"https://contoh.id\"></iframe><table background=\"bg.png\"><tr><td>x</td></tr></table>"
-            "<custom_tag><p>a</p><p>b</p></custom_tag>");
-        QVERIFY(prepared.contains("<a href=\"zeva-gambar:https://cdn.contoh.id/a.png\"><img src=\"https://cdn.contoh.id/a.png\"></a>"));
-        for (const char *gone : {"file:", "qrc:", "http://", "script", "alert", "link", "s.css", "iframe", "bg.png",
-                                 "custom_tag"})
-            QVERIFY2(!prepared.contains(QLatin1String(gone), Qt::CaseInsensitive), gone);
-        QVERIFY(prepared.contains("<div><p>a</p><p>b</p></div>"));
-        QVERIFY(prepared.contains("color:red"));
-    }
-
-    void webPanelTapsAreOnlyLogged()
-    {
-        TestPlatform p;
-        QCOMPARE(WebPanel::tapped("https://contoh.id/x"), QStringLiteral("Opening https://contoh.id/x..."));
-        QCOMPARE(WebPanel::tapped("zeva-gambar:https://cdn.contoh.id/a.png"),
-                 QStringLiteral("https://cdn.contoh.id/a.png"));
-        QVERIFY(p.urls.opened.isEmpty());
-    }
-
-    void particleRestartDraws()
-    {
-        QRandomGenerator random(42);
-        for (int i = 0; i < 2000; ++i) {
-            ParticleModel m;
-            m.restart(random, 250);
-            QVERIFY(m.startX() >= -0.2 && m.startX() < 1.2);
-            QVERIFY(m.endX() >= -0.2 && m.endX() < 1.2);
-            QVERIFY(m.duration() >= 1500 && m.duration() <= 4497);
-            QVERIFY(m.size() >= 0.2 && m.size() < 0.6);
-            QCOMPARE(m.startTime(), 250.0);
-        }
-    }
-
-    void particleTrackAndRestart()
-    {
-        QRandomGenerator random(7);
-        ParticleModel m;
-        m.restart(random, 0);
-        const double d = m.duration();
-
-        // Progress is clamped and the tracks run from their start to their end.
-        QCOMPARE(m.progress(-100), 0.0);
-        QCOMPARE(m.progress(d * 2), 1.0);
-        QCOMPARE(m.position(0), QPointF(m.startX(), 1.2));
-        QCOMPARE(m.position(1).x(), m.endX());
-        QVERIFY(std::abs(m.position(1).y() - -0.2) < 1e-9);
-        QVERIFY(std::abs(m.position(0.5).x() - (m.startX() + m.endX()) / 2) < 1e-9); // sine in-out is symmetric
-        QVERIFY(m.position(0.5).y() > 0.5); // ease-in: slow start, still in the lower half
-
-        // Not yet at the end: nothing changes.
-        m.maintainRestart(random, d - 1);
-        QCOMPARE(m.duration(), d);
-        QCOMPARE(m.startTime(), 0.0);
-        // At the end: a new path that starts now, drawn at its bottom start.
-        const double t = d + 40;
-        m.maintainRestart(random, t);
-        QCOMPARE(m.startTime(), t);
-        QCOMPARE(m.progress(t), 0.0);
-        QCOMPARE(m.position(m.progress(t)).y(), 1.2);
-    }
-
-    void particleLayerFollowsItsModels()
-    {
-        Particles layer;
-        layer.seed(3);
-        QVERIFY(layer.particles().isEmpty());
-        layer.frame(0);
-        QCOMPARE(layer.particles().size(), 5);
-        layer.frame(10000); // every particle has finished by now and restarts
-        for (qsizetype i = 0; i < 5; ++i) {
-            QCOMPARE(layer.models().at(i).startTime(), 10000.0);
-            QCOMPARE(layer.particles().at(i)->property("y").toDouble(), 1.2);
-        }
-    }
 };
 
-QTEST_GUILESS_MAIN(TestHelpers)
-#include "tst_helpers.moc"
+QTEST_GUILESS_MAIN(TestFungsi)
+#include "tst_fungsi.moc"
