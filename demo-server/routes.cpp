@@ -7,6 +7,7 @@
 #include <openssl/crypto.h>
 
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -25,6 +26,37 @@ void sendJson(Response &res, int status, const json &body)
 std::string field(const Request &req, const char *name)
 {
     return req.has_param(name) ? req.get_param_value(name) : std::string();
+}
+
+// Standard Base64 as a form carries it; "" decodes to "" and anything that is
+// not Base64 to nothing.
+std::optional<std::string> decodeBase64(const std::string &text)
+{
+    static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    unsigned buffer = 0;
+    int bits = 0;
+    size_t padding = 0;
+    for (const char c : text) {
+        if (c == '=') {
+            ++padding;
+            continue;
+        }
+        if (c == '\n' || c == '\r')
+            continue;
+        const size_t value = alphabet.find(c);
+        if (value == std::string::npos || padding > 0)
+            return std::nullopt;
+        buffer = (buffer << 6) | unsigned(value);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out += char((buffer >> bits) & 0xff);
+        }
+    }
+    if (padding > 2)
+        return std::nullopt;
+    return out;
 }
 
 // The client appends paths to a base URL ending in "/", so a path written with
@@ -201,15 +233,67 @@ void addRoutes(httplib::Server &server, Backend &backend)
     });
 
     router->addAuthed("GET", "api/user/profile", [&backend](const Request &, Response &res, const User &u) {
-        const std::string photo = u.photo.empty()
-            ? "https://127.0.0.1:" + std::to_string(backend.port) + "/assets/assets/images/photo_user_default.png"
-            : u.photo;
+        const std::string root = "https://127.0.0.1:" + std::to_string(backend.port) + "/";
+        // An uploaded photo is served by this server, under its own address per upload.
+        const std::string photo = u.photo.empty()                 ? root + "assets/assets/images/photo_user_default.png"
+                                  : u.photo.rfind("storage/", 0) == 0 ? root + u.photo
+                                                                     : u.photo;
         sendJson(res, 200,
                  {{"result", "success"},
                   {"data",
                    {{"id", u.id}, {"nama", u.nama}, {"email", u.email}, {"alamat", u.alamat},
                     {"terdaftar", u.terdaftar}, {"photo", photo}}}});
     });
+
+    router->addAuthed("GET", "/api/user/profilefull", [&store](const Request &, Response &res, const User &u) {
+        sendJson(res, 200, {{"result", "success"}, {"title", store.profileFull(u.id)}});
+    });
+
+    router->addAuthed("POST", "/api/user/updateprofil", [&store](const Request &req, Response &res, const User &u) {
+        Store::ProfileForm form;
+        form.nama = field(req, "name");
+        form.hp = field(req, "hp");
+        form.hpo = field(req, "hpo");
+        form.alamat = field(req, "alamat");
+        form.tempatl = field(req, "tempatl");
+        form.tanggall = field(req, "tanggall");
+        const std::string jk = field(req, "jk");
+        form.jk = jk == "1" ? 1 : jk == "0" ? 0 : 2;
+        const std::optional<std::string> photo = decodeBase64(field(req, "image"));
+        if (!photo) {
+            sendJson(res, 200, {{"result", "error"}, {"title", "Foto tidak dapat dibaca"}});
+            return;
+        }
+        form.photo = *photo;
+        store.updateProfile(u.id, form);
+        sendJson(res, 200, {{"result", "success"}, {"title", "Profil berhasil diubah"}});
+    });
+
+    router->addAuthed("POST", "/api/user/gantisandi", [&store](const Request &req, Response &res, const User &u) {
+        const std::string password = field(req, "password");
+        std::string error;
+        if (password.size() < 6)
+            error = "Password baru minimal 6 karakter";
+        else if (password != field(req, "password_confirmation"))
+            error = "Konfirmasi password tidak sama";
+        else if (!store.changePassword(u.id, field(req, "old_password"), password))
+            error = "Password lama salah";
+        if (!error.empty())
+            sendJson(res, 200, {{"result", "error"}, {"title", error}});
+        else
+            sendJson(res, 200, {{"result", "success"}, {"title", "Password berhasil diubah"}});
+    });
+
+    router->addPattern("GET", R"(storage/profil/(\d+)/(\d+))", "storage/profil/*",
+                       [&store](const Request &req, Response &res) {
+                           const auto bytes = store.photo(std::stoll(req.matches[1]));
+                           if (!bytes) {
+                               res.status = 404;
+                               return;
+                           }
+                           const bool jpeg = bytes->size() > 2 && (*bytes)[0] == '\xff' && (*bytes)[1] == '\xd8';
+                           res.set_content(*bytes, jpeg ? "image/jpeg" : "image/png");
+                       });
 
     const std::string root = "https://127.0.0.1:" + std::to_string(backend.port) + "/";
     router->addAuthed("GET", "/api/banner", [&store, root](const Request &, Response &res, const User &) {

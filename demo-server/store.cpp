@@ -76,6 +76,17 @@ Store::Store(const std::string &path, const std::string &month)
     exec("CREATE TABLE IF NOT EXISTS kelas_gambar (kelas_id INTEGER, gambar TEXT)");
     exec("CREATE TABLE IF NOT EXISTS pendaftaran (user_id INTEGER, jadwal_id INTEGER, status TEXT, payment_id TEXT,"
          " PRIMARY KEY (user_id, jadwal_id))");
+    // Columns added after the first databases were made.
+    const auto addColumn = [this](const char *column, const char *type) {
+        Statement info(m_db, "SELECT 1 FROM pragma_table_info('users') WHERE name = ?", {column});
+        if (!info.step())
+            exec(std::string("ALTER TABLE users ADD COLUMN ") + column + " " + type);
+    };
+    addColumn("hpo", "TEXT DEFAULT ''");
+    addColumn("tempatl", "TEXT DEFAULT ''");
+    addColumn("tanggall", "TEXT DEFAULT ''");
+    addColumn("photo_data", "BLOB");
+    addColumn("photo_version", "INTEGER DEFAULT 0");
     // Schedules and classes are dated around the month the data was seeded
     // in; a database kept from an earlier month is given fresh dates, so a
     // demo started again later still has something to show. Enrolments keep
@@ -263,6 +274,69 @@ nlohmann::json Store::banners()
                         {"url_link", q.text(3)}});
     }
     return list;
+}
+
+nlohmann::json Store::profileFull(long long userId)
+{
+    std::lock_guard lock(m_mutex);
+    Statement q(m_db,
+                "SELECT nama, email, hp, COALESCE(hpo, ''), COALESCE(tempatl, ''), COALESCE(tanggall, ''),"
+                " COALESCE(alamat, ''), jk FROM users WHERE id = ?",
+                {std::to_string(userId)});
+    if (!q.step())
+        return nlohmann::json::object();
+    const long long jk = q.integer(7);
+    return {{"name", q.text(0)},          {"email", q.text(1)},        {"no_hp", q.text(2)},
+            {"no_hp_ortu", q.text(3)},    {"tempat_lahir", q.text(4)}, {"tanggal_lahir", q.text(5)},
+            {"alamat", q.text(6)},        {"jenis_kelamin", jk == 1 ? "Laki-laki" : jk == 0 ? "Perempuan" : ""}};
+}
+
+void Store::updateProfile(long long userId, const ProfileForm &f)
+{
+    std::lock_guard lock(m_mutex);
+    const std::string id = std::to_string(userId);
+    Statement update(m_db,
+                     "UPDATE users SET nama = ?, hp = ?, hpo = ?, alamat = ?, tempatl = ?, tanggall = ?, jk = ?"
+                     " WHERE id = ?",
+                     {f.nama, f.hp, f.hpo, f.alamat, f.tempatl, f.tanggall, std::to_string(f.jk), id});
+    update.run();
+    if (f.photo.empty())
+        return;
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(m_db,
+                       "UPDATE users SET photo_data = ?1, photo_version = COALESCE(photo_version, 0) + 1,"
+                       " photo = 'storage/profil/' || id || '/' || (COALESCE(photo_version, 0) + 1) WHERE id = ?2",
+                       -1, &stmt, nullptr);
+    sqlite3_bind_blob(stmt, 1, f.photo.data(), int(f.photo.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(stmt, 2, userId);
+    sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+}
+
+std::optional<std::string> Store::photo(long long userId)
+{
+    std::lock_guard lock(m_mutex);
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(m_db, "SELECT photo_data FROM users WHERE id = ? AND photo_data IS NOT NULL", -1, &stmt, nullptr);
+    sqlite3_bind_int64(stmt, 1, userId);
+    std::optional<std::string> bytes;
+    if (sqlite3_step(stmt) == SQLITE_ROW)
+        bytes = std::string(static_cast<const char *>(sqlite3_column_blob(stmt, 0)), size_t(sqlite3_column_bytes(stmt, 0)));
+    sqlite3_finalize(stmt);
+    return bytes;
+}
+
+bool Store::changePassword(long long userId, const std::string &oldPassword, const std::string &newPassword)
+{
+    std::lock_guard lock(m_mutex);
+    const std::string id = std::to_string(userId);
+    Statement q(m_db, "SELECT salt, password_hash FROM users WHERE id = ?", {id});
+    if (!q.step() || hashPassword(q.text(0), oldPassword) != q.text(1))
+        return false;
+    const std::string salt = randomHex(16);
+    Statement update(m_db, "UPDATE users SET salt = ?, password_hash = ? WHERE id = ?",
+                     {salt, hashPassword(salt, newPassword), id});
+    return update.run();
 }
 
 void Store::recordPushToken(long long userId, const std::string &kind, const std::string &token)

@@ -34,6 +34,19 @@ public:
     nlohmann::json banners();
     void recordPushToken(long long userId, const std::string &kind, const std::string &token);
 
+    // The full profile as the editor loads it (the reply's "title" object).
+    nlohmann::json profileFull(long long userId);
+    struct ProfileForm {
+        std::string nama, hp, hpo, alamat, tempatl, tanggall;
+        int jk = 2; // 1 male, 0 female, 2 not set
+        std::string photo; // decoded picture bytes; empty keeps the current photo
+    };
+    void updateProfile(long long userId, const ProfileForm &form);
+    // The uploaded photo of a user, when there is one.
+    std::optional<std::string> photo(long long userId);
+    // False when the old password is not this user's.
+    bool changePassword(long long userId, const std::string &oldPassword, const std::string &newPassword);
+
     // Schedules of one month (or the next ones from today when year is 0), as the
     // API returns them for this candidate.
     nlohmann::json schedules(long long userId, int year, int month);

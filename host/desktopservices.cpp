@@ -54,7 +54,7 @@ void DesktopWindowSizing::setMaximumSize(QSize size)
 void DesktopFileChooser::chooseImage(std::function<void(const QString &)> done)
 {
     const QString path = QFileDialog::getOpenFileName(nullptr, QStringLiteral("Pilih foto"), QDir::homePath(),
-                                                      QStringLiteral("Gambar (*.png *.jpg *.jpeg *.bmp *.gif)"));
+                                                      QStringLiteral("images (*)"));
     done(path);
 }
 

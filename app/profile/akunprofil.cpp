@@ -102,5 +102,5 @@ void AkunProfil2State::createakunProfilGet()
 
 void AkunProfil2State::buka()
 {
-    Navigator::instance().replace(Layar::Akun, {{QStringLiteral("kembali"), int(Layar::Home)}});
+    Navigator::instance().replace(Layar::Akun, {{QStringLiteral("dariSettings"), false}});
 }

@@ -19,4 +19,7 @@ QtObject {
     readonly property string bintang: "\uF4CE"
     readonly property string mata: "\uF208"
     readonly property string mataTertutup: "\uF209"
+    readonly property string panahKanan: "\uF142"
+    readonly property string kamera: "\uF100"
+    readonly property string lokasi: "\uF34E"
 }

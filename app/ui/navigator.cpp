@@ -25,6 +25,9 @@ const QHash<int, QString> &screenFiles()
         {Layar::OnlineClass, QStringLiteral("classes/OnlineClass.qml")},
         {Layar::OnlineClassDetail, QStringLiteral("classes/OnlineClassDetail.qml")},
         {Layar::Notifikasi2, QStringLiteral("notify/Notifikasi2.qml")},
+        {Layar::Akun, QStringLiteral("profile/Akun.qml")},
+        {Layar::Settings, QStringLiteral("profile/Settings.qml")},
+        {Layar::Password, QStringLiteral("profile/Password.qml")},
     };
     return files;
 }

@@ -26,8 +26,42 @@ public:
         view.show();
         return view.status() == QQuickView::Ready && QTest::qWaitForWindowExposed(&view);
     }
-    QQuickItem *find(const char *name) const { return view.rootObject()->findChild<QQuickItem *>(name); }
-    QQuickItem *stack() const { return find("pageStack"); }
+    // By object name, on the current screen first (a screen it replaced may
+    // not be gone yet), then anywhere (the overlay, dialogs). Items made by
+    // views and repeaters are found through the visual tree.
+    QQuickItem *find(const char *name) const
+    {
+        const QString wanted = QString::fromLatin1(name);
+        QQuickItem *root = qobject_cast<QQuickItem *>(view.rootObject());
+        QQuickItem *page = root ? stackCurrent(root) : nullptr;
+        for (QQuickItem *scope : {page, root}) {
+            if (!scope)
+                continue;
+            if (auto *item = scope->findChild<QQuickItem *>(wanted))
+                return item;
+            if (auto *item = findVisual(scope, wanted))
+                return item;
+        }
+        return nullptr;
+    }
+    static QQuickItem *stackCurrent(QQuickItem *root)
+    {
+        auto *stack = root->findChild<QQuickItem *>(QStringLiteral("pageStack"));
+        return stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+    }
+    static QQuickItem *findVisual(QQuickItem *root, const QString &name)
+    {
+        if (!root)
+            return nullptr;
+        if (root->objectName() == name)
+            return root;
+        for (QQuickItem *child : root->childItems()) {
+            if (QQuickItem *found = findVisual(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    QQuickItem *stack() const { return view.rootObject()->findChild<QQuickItem *>("pageStack"); }
     int depth() const { return stack()->property("depth").toInt(); }
     QQuickItem *currentItem() const { return stack()->property("currentItem").value<QQuickItem *>(); }
     QString currentName() const
@@ -40,13 +74,43 @@ public:
     }
     ZEVASpState *splash() const { return view.rootObject()->findChild<ZEVASpState *>(); }
     void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(&view, key, mods); }
+    // Waits as a person would: the page stack takes no input while a screen
+    // fades in, and the busy layer none until it has faded out.
+    bool settle()
+    {
+        QQuickItem *busyLayer = find("busyOverlay");
+        return waitSettled() && QTest::qWaitFor([this, busyLayer] {
+                   return !stack()->property("busy").toBool() && !(busyLayer && busyLayer->isVisible());
+               });
+    }
     // A click at `at` (0..1 of the item's width and height; the centre by default).
     void click(QQuickItem *item, QPointF at = {0.5, 0.5})
     {
-        // The page stack takes no input while a screen fades in.
-        QTest::qWaitFor([this] { return !stack()->property("busy").toBool(); });
+        if (!settle())
+            qWarning("AppView: the screen stayed busy");
+        clickNow(item, at);
+    }
+    // The same by object name, looked up once the screen has settled (a view
+    // may have made its items anew in the meantime). False when not found.
+    bool click(const char *name, QPointF at = {0.5, 0.5})
+    {
+        if (!settle())
+            qWarning("AppView: the screen stayed busy");
+        QQuickItem *item = find(name);
+        if (item)
+            clickNow(item, at);
+        return item;
+    }
+    void clickNow(QQuickItem *item, QPointF at)
+    {
         const QPointF local(item->width() * at.x(), item->height() * at.y());
         QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, item->mapToScene(local).toPoint());
+    }
+    // Types into whatever has the keyboard focus.
+    void type(const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(&view, c.toLatin1());
     }
 
     TestPlatform platform;

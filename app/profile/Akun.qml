@@ -1,0 +1,257 @@
+import QtQuick
+import QtQuick.Controls
+import App
+
+// "Akun Saya": the candidate's data, viewed or edited, with the photo.
+Rectangle {
+    id: page
+    objectName: "Akun"
+    property bool dariSettings: false
+    readonly property real s: Fungsi.s
+    color: Tema.latar
+
+    AkunState { id: logika; dariSettings: page.dariSettings }
+    function kehome() { logika.kehome() }
+    Component.onCompleted: logika.buka()
+
+    // One labelled field: a value line in view mode, an input in edit mode.
+    component Isian: Column {
+        id: isian
+        property string judul
+        property string nilai
+        property string petunjuk
+        property bool telepon: false
+        property bool banyakBaris: false
+        signal diubah(string teks)
+        width: parent.width
+        spacing: 6 * page.s
+        Text {
+            text: logika.label(isian.judul)
+            textFormat: Text.PlainText
+            font.pixelSize: 14 * page.s
+            color: Tema.abu
+        }
+        Text {
+            objectName: "nilai-" + isian.judul
+            visible: !logika.editMode
+            width: parent.width
+            text: logika.konten(isian.nilai)
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 18 * page.s
+            color: Tema.teks
+        }
+        FormInput {
+            objectName: "isian-" + isian.judul
+            visible: logika.editMode && !isian.banyakBaris
+            width: parent.width
+            height: 48 * page.s
+            placeholderText: isian.petunjuk
+            inputMethodHints: isian.telepon ? Qt.ImhDialableCharactersOnly : Qt.ImhNone
+            text: isian.nilai
+            onTextEdited: isian.diubah(text)
+        }
+        TextArea {
+            objectName: "isianPanjang-" + isian.judul
+            visible: logika.editMode && isian.banyakBaris
+            width: parent.width
+            height: Math.min(implicitHeight, 5 * 26 * page.s + topPadding + bottomPadding)
+            placeholderText: isian.petunjuk
+            wrapMode: TextEdit.Wrap
+            font.pixelSize: 18 * page.s
+            color: Tema.teks
+            text: isian.nilai
+            background: Rectangle { radius: 12 * page.s; color: "#f5f9fd" }
+            onTextChanged: if (activeFocus) isian.diubah(text)
+        }
+    }
+
+    Hider1 {
+        id: header
+        title: "Akun Saya"
+        onBack: page.kehome()
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "akunScroller"
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        contentHeight: body.height + 40 * page.s
+        clip: true
+        boundsBehavior: Flickable.DragOverBounds
+        onDragEnded: if (contentY < -80 * page.s) logika._refresh()
+
+        Column {
+            id: body
+            width: parent.width
+            spacing: 14 * page.s
+
+            Item {
+                width: parent.width
+                height: 170 * page.s
+                Image {
+                    anchors.fill: parent
+                    source: "qrc:/App/assets/img2/bg.png"
+                    fillMode: Image.PreserveAspectCrop
+                }
+                Item {
+                    id: circle
+                    anchors.centerIn: parent
+                    width: 108 * page.s
+                    height: width
+                    Image {
+                        objectName: "fotoDipilih"
+                        visible: logika.foto !== ""
+                        anchors.fill: parent
+                        source: logika.foto
+                        fillMode: Image.PreserveAspectCrop
+                    }
+                    AkunProfil2 {
+                        visible: logika.foto === ""
+                        anchors.fill: parent
+                    }
+                    RoundMask { anchors.fill: parent; anchors.margins: -1; color: "#42a5f5"; radius: width / 2 }
+                    Rectangle {
+                        objectName: "tombolKamera"
+                        visible: logika.editMode
+                        width: 34 * page.s
+                        height: width
+                        radius: width / 2
+                        x: parent.width - width
+                        y: parent.height - height
+                        color: Tema.biru
+                        border.color: "white"
+                        border.width: 2 * page.s
+                        Text {
+                            anchors.centerIn: parent
+                            text: Tema.kamera
+                            font.family: Tema.ikon
+                            font.pixelSize: 18 * page.s
+                            color: "white"
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: logika._choose() }
+                    }
+                }
+            }
+
+            Column {
+                width: Math.min(parent.width - 64 * page.s, 720 * page.s)
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 12 * page.s
+
+                Text {
+                    visible: logika.editMode
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    text: "*Foto harus formal dengan ukuran 3x4 dan berlatar biru/merah\n*Nama harus diisi sesuai Ijazah dan tanpa gelar"
+                    font.pixelSize: 14 * page.s
+                    font.bold: true
+                    color: Tema.abu
+                }
+                Isian {
+                    judul: "Nama Lengkap"; nilai: AkunForm.cname; petunjuk: "Nama"
+                    onDiubah: (teks) => AkunForm.cname = teks
+                }
+                Garis { width: parent.width; color: "#e0e6ec" }
+                Column {
+                    visible: !logika.editMode
+                    width: parent.width
+                    spacing: 6 * page.s
+                    Text { text: "Email"; font.pixelSize: 14 * page.s; color: Tema.abu }
+                    Text {
+                        objectName: "nilai-Email"
+                        text: logika.konten(Link.userEmail)
+                        textFormat: Text.PlainText
+                        font.pixelSize: 18 * page.s
+                        color: Tema.teks
+                    }
+                }
+                Garis { visible: !logika.editMode; width: parent.width; color: "#e0e6ec" }
+                Column {
+                    width: parent.width
+                    spacing: 6 * page.s
+                    Text { text: logika.label("Jenis Kelamin"); font.pixelSize: 14 * page.s; color: Tema.abu }
+                    Text {
+                        objectName: "nilai-Jenis Kelamin"
+                        visible: !logika.editMode
+                        text: logika.teksJk
+                        font.pixelSize: 18 * page.s
+                        color: Tema.teks
+                    }
+                    Row {
+                        visible: logika.editMode
+                        spacing: 24 * page.s
+                        Repeater {
+                            model: [{ label: "Laki Laki", kode: 1 }, { label: "Perempuan", kode: 0 }]
+                            delegate: RadioButton {
+                                required property var modelData
+                                objectName: "jk-" + modelData.label
+                                text: modelData.label
+                                font.pixelSize: 18 * page.s
+                                checked: AkunForm.jk === modelData.kode
+                                onClicked: AkunForm.jk = modelData.kode
+                            }
+                        }
+                    }
+                }
+                Garis { width: parent.width; color: "#e0e6ec" }
+                Isian {
+                    judul: "HP"; nilai: AkunForm.chp; petunjuk: "0812345678"; telepon: true
+                    onDiubah: (teks) => AkunForm.chp = teks
+                }
+                Garis { width: parent.width; color: "#e0e6ec" }
+                Isian {
+                    judul: "HP Orang Tua"; nilai: AkunForm.chpo; petunjuk: "0812345678"; telepon: true
+                    onDiubah: (teks) => AkunForm.chpo = teks
+                }
+                Garis { width: parent.width; color: "#e0e6ec" }
+                Isian {
+                    judul: "Tempat Lahir"; nilai: AkunForm.ctempatl; petunjuk: "Tempat"
+                    onDiubah: (teks) => AkunForm.ctempatl = teks
+                }
+                Garis { width: parent.width; color: "#e0e6ec" }
+                Column {
+                    width: parent.width
+                    spacing: 6 * page.s
+                    Text { text: logika.label("Tanggal Lahir"); font.pixelSize: 14 * page.s; color: Tema.abu }
+                    Text {
+                        objectName: "nilai-Tanggal Lahir"
+                        visible: !logika.editMode
+                        text: logika.konten(AkunForm.ctanggall)
+                        textFormat: Text.PlainText
+                        font.pixelSize: 18 * page.s
+                        color: Tema.teks
+                    }
+                    Button {
+                        objectName: "tombolTanggal"
+                        visible: logika.editMode
+                        text: AkunForm.ctanggall === "" ? "Pilih" : AkunForm.ctanggall
+                        font.pixelSize: 16 * page.s
+                        onClicked: tanggal.buka(logika.mulaiTahun(), logika.mulaiBulan(), logika.mulaiHari())
+                    }
+                }
+                Garis { width: parent.width; color: "#e0e6ec" }
+                Isian {
+                    judul: "Alamat"; nilai: AkunForm.calamat; petunjuk: "Alamat"; banyakBaris: true
+                    onDiubah: (teks) => AkunForm.calamat = teks
+                }
+                TombolPenuh {
+                    objectName: "tombolAkun"
+                    width: parent.width
+                    text: logika.tombol
+                    onClicked: logika._upload()
+                }
+            }
+        }
+    }
+
+    TanggalPicker {
+        id: tanggal
+        anchors.fill: parent
+        tahunAwal: logika.tahunAwal
+        tahunAkhir: logika.tahunAkhir
+        onDipilih: (tahun, bulan, hari) => logika.pilihTanggal(tahun, bulan, hari)
+    }
+}

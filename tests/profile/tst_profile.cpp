@@ -1,0 +1,304 @@
+// The profile editor, the settings screen and the password change, against
+// the stand-in back end and through their screens.
+
+#include "appview.h"
+#include "demoserver.h"
+#include "core/fungsi.h"
+#include "core/link.h"
+#include "core/session.h"
+#include "platform/platformservices.h"
+#include "profile/akun.h"
+#include "profile/settings.h"
+#include "ui/dialogs.h"
+#include "ui/navigator.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+class FakeChooser : public FileChooser {
+public:
+    QString path;
+    int asked = 0;
+    void chooseImage(std::function<void(const QString &)> done) override
+    {
+        ++asked;
+        done(path);
+    }
+};
+
+QList<QPair<QString, QString>> lastForm(const DemoServer &server, const QString &target)
+{
+    const QList<QJsonObject> all = server.requests();
+    for (auto it = all.crbegin(); it != all.crend(); ++it) {
+        if (it->value("target").toString() != target)
+            continue;
+        QList<QPair<QString, QString>> form;
+        for (const QJsonValue &pair : it->value("form").toArray())
+            form << qMakePair(pair[0].toString(), pair[1].toString());
+        return form;
+    }
+    return {};
+}
+
+QStringList names(const QList<QPair<QString, QString>> &form)
+{
+    QStringList list;
+    for (const auto &p : form)
+        list << p.first;
+    return list;
+}
+} // namespace
+
+class TestProfile : public QObject {
+    Q_OBJECT
+    DemoServer *m_server = nullptr;
+    QTemporaryDir m_dir;
+
+    std::unique_ptr<AppView> signedIn(Layar::Id screen)
+    {
+        auto view = std::make_unique<AppView>(m_server->baseUrl());
+        m_server->signInApp();
+        if (!view->load())
+            return nullptr;
+        Navigator::instance().replace(screen);
+        if (!QTest::qWaitFor([&] { return view->currentName() == Navigator::name(screen); }))
+            return nullptr;
+        return view;
+    }
+
+    void typeInto(AppView &view, const QList<QPair<const char *, QString>> &fields)
+    {
+        for (const auto &[name, text] : fields) {
+            QVERIFY(view.click(name));
+            view.type(text);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_server = new DemoServer;
+        QVERIFY(m_server->isRunning());
+    }
+    void cleanupTestCase() { delete m_server; }
+    void init()
+    {
+        QVERIFY(m_server->clearFaults());
+        AkunProfil::instance().clear();
+    }
+
+    void genderCodes_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("male") << "Laki-laki" << 1 << "Laki-laki";
+        QTest::newRow("female") << "Perempuan" << 0 << "Perempuan";
+        QTest::newRow("empty") << "" << 2 << "Belum ditetapkan";
+        QTest::newRow("other spelling") << "laki-laki" << 2 << "Belum ditetapkan";
+    }
+    void genderCodes()
+    {
+        QFETCH(QString, reply);
+        QFETCH(int, code);
+        QFETCH(QString, shown);
+        QCOMPARE(AkunProfil::kodeJk(reply), code);
+        QCOMPARE(AkunProfil::teksJk(code), shown);
+    }
+
+    // Before any load or choice the form still says what it sends.
+    void formBeforeAnyLoad()
+    {
+        const FormFields form = AkunProfil::instance().formulir({});
+        QCOMPARE(form.size(), 8);
+        QCOMPARE(form.constLast(), qMakePair(QStringLiteral("jk"), QStringLiteral("2")));
+        QCOMPARE(form.constFirst(), qMakePair(QStringLiteral("image"), QString()));
+        QCOMPARE(AkunProfil::teksJk(AkunProfil::instance().jk()), QStringLiteral("Belum ditetapkan"));
+    }
+
+    void datePickerBounds()
+    {
+        const QDate today(2026, 12, 14);
+        QCOMPARE(AkunState::tanggalAwal(today), QDate(1926, 1, 1));
+        QCOMPARE(AkunState::tanggalAkhir(today), QDate(2026, 12, 31));
+        AkunState state;
+        state.pilihTanggal(2001, 3, 5);
+        QCOMPARE(AkunProfil::instance().property("ctanggall").toString(), QStringLiteral("2001-03-05"));
+        QCOMPARE(state.mulaiTahun(), 2001);
+        state.pilihTanggal(QDate::currentDate().year() - 101, 12, 31); // before the first year: ignored
+        QCOMPARE(AkunProfil::instance().property("ctanggall").toString(), QStringLiteral("2001-03-05"));
+        AkunProfil::instance().setProperty("ctanggall", "5 Maret");
+        QCOMPARE(state.tanggalMulai(), QDate::currentDate());
+    }
+
+    // Settings -> "Akun Saya": loaded once per sign-in, edited, saved with a
+    // photo; the photo comes back from the server.
+    void editorOnScreen()
+    {
+        const QString photoPath = m_dir.filePath("foto.png");
+        QVERIFY(QFile::copy(QStringLiteral(DEMO_PUBLIC_DIR "/storage/tentor.png"), photoPath));
+        QFile photoFile(photoPath);
+        QVERIFY(photoFile.open(QIODevice::ReadOnly));
+        const QByteArray photo = photoFile.readAll();
+        FakeChooser chooser;
+        chooser.path = photoPath;
+
+        auto view = signedIn(Layar::Settings);
+        QVERIFY(view);
+        PlatformServices::instance().add<FileChooser>(&chooser);
+        const int loads = m_server->countRequests("//api/user/profilefull");
+        QTRY_VERIFY(view->find("tile-Akun Saya"));
+        QVERIFY(view->click("tile-Akun Saya"));
+        QTRY_COMPARE(view->currentName(), QStringLiteral("Akun"));
+        QVERIFY(waitSettled());
+        QCOMPARE(m_server->countRequests("//api/user/profilefull"), loads + 1);
+        QTRY_COMPARE(view->find("nilai-Nama Lengkap")->property("text").toString(), QStringLiteral("Budi Santoso"));
+        QCOMPARE(view->find("nilai-Jenis Kelamin")->property("text").toString(), QStringLiteral("Laki-laki"));
+
+        // Back returns to the settings; the second visit asks for nothing.
+        view->press(Qt::Key_Escape);
+        QTRY_COMPARE(view->currentName(), QStringLiteral("Settings"));
+        QTRY_VERIFY(view->find("tile-Akun Saya"));
+        QVERIFY(view->click("tile-Akun Saya"));
+        QTRY_COMPARE(view->currentName(), QStringLiteral("Akun"));
+        QVERIFY(waitSettled());
+        QCOMPARE(m_server->countRequests("//api/user/profilefull"), loads + 1);
+
+        // "Update Profil" only opens the form.
+        const int saves = m_server->countRequests("//api/user/updateprofil");
+        QQuickItem *button = nullptr;
+        QTRY_VERIFY((button = view->find("tombolAkun")));
+        const auto scrollTo = [&](qreal y) { view->find("akunScroller")->setProperty("contentY", y); };
+        QQuickItem *scroller = view->find("akunScroller");
+        scrollTo(scroller->property("contentHeight").toReal() - scroller->height()); // the button is at the bottom
+        QCOMPARE(button->property("text").toString(), QStringLiteral("Update Profil"));
+        view->click(button);
+        QTRY_COMPARE(button->property("text").toString(), QStringLiteral("Simpan"));
+        QCOMPARE(m_server->countRequests("//api/user/updateprofil"), saves);
+
+        scrollTo(0);
+        QVERIFY(view->click("tombolKamera"));
+        QCOMPARE(chooser.asked, 1);
+        QTRY_VERIFY(view->find("fotoDipilih")->isVisible());
+        QVERIFY(view->click("jk-Perempuan"));
+        QTRY_COMPARE(AkunProfil::instance().jk(), 0);
+        scrollTo(scroller->property("contentHeight").toReal() - scroller->height());
+        view->click(button);
+        QTRY_COMPARE(Dialogs::instance().topTitle(), QStringLiteral("Berhasil"));
+        QCOMPARE(Dialogs::instance().topContent(), QStringLiteral("Profil berhasil diubah"));
+        QCOMPARE(button->property("text").toString(), QStringLiteral("Update Profil"));
+
+        const auto form = lastForm(*m_server, "//api/user/updateprofil");
+        QCOMPARE(names(form), (QStringList{"image", "name", "hp", "hpo", "alamat", "tempatl", "tanggall", "jk"}));
+        QCOMPARE(form.at(0).second, QString::fromLatin1(photo.toBase64()));
+        QCOMPARE(form.at(1).second, QStringLiteral("Budi Santoso"));
+        QCOMPARE(form.at(7).second, QStringLiteral("0"));
+        QVERIFY(!Link::instance().initakunphoto()); // the headers fetch name and photo again
+        const auto served = m_server->get("storage/profil/1/1", Link::instance().token());
+        QVERIFY(served);
+        QCOMPARE(*served, photo);
+    }
+
+    void signOutForgetsTheForm()
+    {
+        auto view = signedIn(Layar::Akun);
+        QVERIFY(view);
+        QTRY_VERIFY(AkunProfil::instance().initAkunState());
+        QVERIFY(!AkunProfil::instance().property("cname").toString().isEmpty());
+        Session::instance().noUser();
+        QVERIFY(!AkunProfil::instance().initAkunState());
+        QCOMPARE(AkunProfil::instance().property("cname").toString(), QString());
+        QCOMPARE(AkunProfil::instance().jk(), AkunProfil::kTanpaNilai);
+    }
+
+    void settingsTiles()
+    {
+        auto view = signedIn(Layar::Settings);
+        QVERIFY(view);
+        Link::instance().setUserAlamat("Jl. Merdeka 1\nBandung");
+        QTRY_COMPARE(view->find("settingsAlamat")->property("text").toString(), QStringLiteral("Jl. Merdeka 1 Bandung"));
+        QCOMPARE(SettingsState::satuBaris(""), QStringLiteral("-"));
+
+        // The animation switch flips the stored setting and back.
+        QTRY_VERIFY(view->find("tile-Animasi Splash Screen"));
+        const bool before = Fungsi::instance().aktifanimasisplash();
+        QVERIFY(view->click("tile-Animasi Splash Screen"));
+        QCOMPARE(Fungsi::instance().aktifanimasisplash(), !before);
+        QCOMPARE(view->find("saklarAnimasi")->property("on").toBool(), !before);
+        QVERIFY(view->click("tile-Animasi Splash Screen"));
+        QCOMPARE(Fungsi::instance().aktifanimasisplash(), before);
+
+        QVERIFY(view->click("tile-Call Center"));
+        QTRY_COMPARE(view->platform.urls.opened.size(), 1);
+
+        QVERIFY(view->click("tile-Ganti Password"));
+        QTRY_COMPARE(view->currentName(), QStringLiteral("Password"));
+        view->press(Qt::Key_Escape);
+        QTRY_COMPARE(view->currentName(), QStringLiteral("Settings"));
+
+        // "Log Out" asks nothing.
+        QTRY_VERIFY(view->find("tile-Log Out"));
+        QVERIFY(view->click("tile-Log Out"));
+        QTRY_COMPARE(view->currentName(), QStringLiteral("Login"));
+        QVERIFY(Dialogs::instance().open().isEmpty());
+        QCOMPARE(Link::instance().token(), QString());
+    }
+
+    void password_data()
+    {
+        QTest::addColumn<QString>("lama");
+        QTest::addColumn<QString>("baru");
+        QTest::addColumn<QString>("konfirmasi");
+        QTest::addColumn<QString>("answer"); // "" : the stand-in's own
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("all empty") << "" << "" << "" << "" << "Password baru minimal 6 karakter";
+        QTest::newRow("mismatch") << "rahasia123" << "baru12345" << "baru54321" << "" << "Konfirmasi password tidak sama";
+        QTest::newRow("wrong old") << "salah999" << "baru12345" << "baru12345" << "" << "Password lama salah";
+        // The stand-in still handles the request under this fault: a wrong old
+        // password keeps the candidate's password as it is.
+        QTest::newRow("other") << "salah999" << "baru12345" << "baru12345" << R"({"result":"x"})"
+                               << "Tidak Terjadi apa apa";
+    }
+    void password()
+    {
+        QFETCH(QString, lama);
+        QFETCH(QString, baru);
+        QFETCH(QString, konfirmasi);
+        QFETCH(QString, answer);
+        QFETCH(QString, dialog);
+        if (!answer.isEmpty())
+            QVERIFY(m_server->setFault("/api/user/gantisandi", "body", {{"body", answer}}));
+        auto view = signedIn(Layar::Password);
+        QVERIFY(view);
+        typeInto(*view, {{"password-lama", lama}, {"password-baru", baru}, {"password-konfirmasi", konfirmasi}});
+        QVERIFY(view->click("tombolGanti"));
+        QTRY_COMPARE(Dialogs::instance().topContent(), dialog);
+        const auto form = lastForm(*m_server, "//api/user/gantisandi");
+        QCOMPARE(names(form), (QStringList{"old_password", "password", "password_confirmation"}));
+        QCOMPARE(form.at(0).second.isEmpty(), lama.isEmpty());
+        QCOMPARE(view->currentName(), QStringLiteral("Password"));
+    }
+
+    // Last: the candidate's password changes for good in this server.
+    void passwordChangedSignsOut()
+    {
+        auto view = signedIn(Layar::Password);
+        QVERIFY(view);
+        typeInto(*view, {{"password-lama", "rahasia123"}, {"password-baru", "baru12345"}, {"password-konfirmasi", "baru12345"}});
+        QVERIFY(view->click("tombolGanti"));
+        QTRY_COMPARE(Dialogs::instance().topContent(), QStringLiteral("Kata sandi berhasil diubah, silahkan login kembali"));
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Password"));
+        Dialogs::instance().choose(Dialogs::instance().open().constLast().toMap().value("id").toInt(), 0); // "OK"
+        QTRY_COMPARE(view->currentName(), QStringLiteral("Login"));
+        QCOMPARE(Link::instance().token(), QString());
+        QVERIFY(m_server->login("budi.santoso@contoh.id", "rahasia123").isEmpty());
+        QVERIFY(!m_server->login("budi.santoso@contoh.id", "baru12345").isEmpty());
+    }
+};
+
+QTEST_MAIN(TestProfile)
+#include "tst_profile.moc"
