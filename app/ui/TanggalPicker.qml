@@ -16,10 +16,15 @@ Item {
 
     // Opens on the given day (month 1-12).
     function buka(tahun, bulan, hari) {
+        // Shown first: a hidden Tumbler does not keep the index it is given.
+        visible = true
         years.currentIndex = tahun - tahunAwal
         months.currentIndex = bulan - 1
         days.currentIndex = hari - 1
-        visible = true
+        // At once, not scrolled through every year in between.
+        years.positionViewAtIndex(years.currentIndex, Tumbler.Center)
+        months.positionViewAtIndex(months.currentIndex, Tumbler.Center)
+        days.positionViewAtIndex(days.currentIndex, Tumbler.Center)
     }
     function daysIn(year, month) { return new Date(year, month + 1, 0).getDate() }
     readonly property int tahun: tahunAwal + years.currentIndex

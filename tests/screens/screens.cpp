@@ -6,6 +6,7 @@
 #include "home/home.h"
 #include "schedule/bukajadwal.h"
 #include "schedule/jadwal2.h"
+#include "profile/akun.h"
 #include <QDate>
 #include "core/serverapi.h"
 #include "signin/register.h"
@@ -149,6 +150,36 @@ QList<Scene> scenes()
         {"online-class-detail", kMain, [](QQuickView &) { signIn(); go("OnlineClassDetail", {{"kelasId", "1"}, {"kembali", int(Layar::OnlineClass)}}); }, 2500},
         {"online-class-detail-single", kMain, [](QQuickView &) { signIn(); go("OnlineClassDetail", {{"kelasId", "2"}, {"kembali", int(Layar::Home)}}); }, 2500},
         {"banner-page", kMain, [](QQuickView &) { go("BannerWebView", {{"urlLink", server->baseUrl() + "info"}}); }},
+        {"akun", kMain, [](QQuickView &) { signIn(); AkunProfil::instance().clear(); go("Akun", {{"dariSettings", true}}); }, 1500},
+        {"akun-edit", kMain,
+         [](QQuickView &view) {
+             signIn();
+             AkunProfil::instance().clear();
+             go("Akun", {{"dariSettings", true}});
+             QTest::qWait(1200);
+             if (auto *state = view.rootObject()->findChild<AkunState *>()) {
+                 state->_upload(); // "Update Profil" opens the form
+                 state->setFotoPath(QStringLiteral(DEMO_PUBLIC_DIR "/storage/tentor.png"));
+             }
+         }, 800},
+        {"akun-tanggal", kMain,
+         [](QQuickView &view) {
+             signIn();
+             go("Akun", {{"dariSettings", true}});
+             QTest::qWait(1200);
+             if (auto *state = view.rootObject()->findChild<AkunState *>())
+                 state->_upload();
+             if (auto *picker = view.rootObject()->findChild<QQuickItem *>("tanggalPicker"))
+                 QMetaObject::invokeMethod(picker, "buka", Q_ARG(QVariant, 2001), Q_ARG(QVariant, 3), Q_ARG(QVariant, 5));
+         }, 800},
+        {"settings", kMain,
+         [](QQuickView &) {
+             signIn();
+             Link::instance().setUserNama("Budi Santoso"); // as the home screen's header left them
+             Link::instance().setUserAlamat("Jl. Merdeka No. 17\nBandung");
+             go("Settings");
+         }, 1500},
+        {"password", kMain, [](QQuickView &) { signIn(); go("Password"); }},
     };
 }
 
