@@ -20,21 +20,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-namespace {
-// Items made by repeaters are found through the visual tree.
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-} // namespace
 
 class TestUi : public QObject {
     Q_OBJECT
@@ -150,7 +135,7 @@ private slots:
         const QString message = QStringLiteral("<b>Kuota</b> & sisa < 5");
         Dialogs::instance().noResult(message);
         QQuickItem *content = nullptr;
-        QTRY_VERIFY((content = findItem(shell.view.rootObject(), "dialogContent")));
+        QTRY_VERIFY((content = shell.find("dialogContent")));
         QCOMPARE(content->property("text").toString(), message);
         QCOMPARE(content->property("textFormat").toInt(), 0); // Text.PlainText
 
