@@ -203,6 +203,28 @@ private slots:
         QCOMPARE(*served, photo);
     }
 
+    // The date button opens the picker on today (no date stored yet), with a
+    // hundred years to choose from; "OK" stores the day shown.
+    void datePickerOnScreen()
+    {
+        auto view = signedIn(Layar::Akun);
+        QVERIFY(view);
+        QVERIFY(waitSettled());
+        QQuickItem *scroller = view->find("akunScroller");
+        scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+        QVERIFY(view->click("tombolAkun")); // edit mode
+        QTRY_VERIFY(view->find("tombolTanggal") && view->find("tombolTanggal")->isVisible());
+        QCOMPARE(view->find("tombolTanggal")->property("text").toString(), QStringLiteral("Pilih"));
+        QVERIFY(view->click("tombolTanggal"));
+        QTRY_VERIFY(view->find("tanggalPicker")->isVisible());
+        QCOMPARE(view->find("tumblerTahun")->property("count").toInt(), 101);
+        QCOMPARE(view->find("tumblerBulan")->property("count").toInt(), 12);
+        QVERIFY(view->click("tanggalOk"));
+        QTRY_COMPARE(AkunProfil::instance().property("ctanggall").toString(),
+                     QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+        QVERIFY(!view->find("tanggalPicker")->isVisible());
+    }
+
     void signOutForgetsTheForm()
     {
         auto view = signedIn(Layar::Akun);
