@@ -15,6 +15,9 @@
 #include <QUrlQuery>
 #include <QUuid>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace {
 int freePort()
 {
@@ -42,6 +45,8 @@ DemoServer::DemoServer(const QString &certName, const QStringList &extraArgs, co
     for (int attempt = 0; attempt < 3 && !m_running; ++attempt) {
         m_port = freePort();
         m_process.setProcessChannelMode(QProcess::MergedChannels);
+        // A test that crashes must not leave its server running.
+        m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_process.start(QStringLiteral(DEMO_SERVER_BIN),
                         QStringList{"--port", QString::number(m_port), "--cert", certs + "-server.pem", "--key",
                          certs + "-server.key", "--db", db.isEmpty() ? m_dir.filePath("demo.db") : db, "--log",
