@@ -245,6 +245,10 @@ void addRoutes(httplib::Server &server, Backend &backend)
                     {"terdaftar", u.terdaftar}, {"photo", photo}}}});
     });
 
+    router->addAuthed("GET", "api/riwayatpembayaran/", [&store](const Request &, Response &res, const User &u) {
+        sendJson(res, 200, {{"result", "success"}, {"RiwayatPengisianVantro", store.payments(u.id)}});
+    });
+
     router->addAuthed("GET", "/api/user/profilefull", [&store](const Request &, Response &res, const User &u) {
         sendJson(res, 200, {{"result", "success"}, {"title", store.profileFull(u.id)}});
     });

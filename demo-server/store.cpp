@@ -276,6 +276,23 @@ nlohmann::json Store::banners()
     return list;
 }
 
+nlohmann::json Store::payments(long long userId)
+{
+    std::lock_guard lock(m_mutex);
+    Statement q(m_db,
+                "SELECT p.payment_id, p.status, j.price, j.jam, j.mulai FROM pendaftaran p"
+                " JOIN jadwal j ON j.id = p.jadwal_id WHERE p.user_id = ? AND p.payment_id <> ''"
+                " ORDER BY j.mulai DESC, p.payment_id",
+                {std::to_string(userId)});
+    nlohmann::json list = nlohmann::json::array();
+    while (q.step()) {
+        const std::string status = q.text(1) == "lunas" ? "success" : q.text(1) == "pending" ? "pending" : "expired";
+        list.push_back({{"id", q.text(0)}, {"status", status}, {"fitur", "ujian"}, {"total", q.integer(2)},
+                        {"jam", q.text(3)}, {"tgl", q.text(4)}});
+    }
+    return list;
+}
+
 nlohmann::json Store::profileFull(long long userId)
 {
     std::lock_guard lock(m_mutex);

@@ -34,6 +34,9 @@ public:
     nlohmann::json banners();
     void recordPushToken(long long userId, const std::string &kind, const std::string &token);
 
+    // The candidate's payments, newest schedule first, as the payment history reads them.
+    nlohmann::json payments(long long userId);
+
     // The full profile as the editor loads it (the reply's "title" object).
     nlohmann::json profileFull(long long userId);
     struct ProfileForm {

@@ -28,6 +28,7 @@ const QHash<int, QString> &screenFiles()
         {Layar::Akun, QStringLiteral("profile/Akun.qml")},
         {Layar::Settings, QStringLiteral("profile/Settings.qml")},
         {Layar::Password, QStringLiteral("profile/Password.qml")},
+        {Layar::RiwayatPembayaran, QStringLiteral("notify/RiwayatPembayaran.qml")},
     };
     return files;
 }

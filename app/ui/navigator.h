@@ -41,11 +41,11 @@ enum Id {
     Akun,
     Settings,
     Password,
+    RiwayatPembayaran,
     // Still to be built: they open the placeholder.
     Ujian,
     Riwayat,
     Nilai,
-    RiwayatPembayaran,
     Notifikasi,
     EBook,
     EBookDetail,

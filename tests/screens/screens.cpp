@@ -180,6 +180,7 @@ QList<Scene> scenes()
              go("Settings");
          }, 1500},
         {"password", kMain, [](QQuickView &) { signIn(); go("Password"); }},
+        {"riwayat-pembayaran", kMain, [](QQuickView &) { signIn(); go("RiwayatPembayaran"); }, 1500},
     };
 }
 
