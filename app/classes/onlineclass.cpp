@@ -31,8 +31,7 @@ QString OnlineClassState::alamat(int tahun, int bulan) const
 QVariantMap OnlineClassState::kartu(const QJsonObject &summary)
 {
     const QJsonValue nama = summary.value(QStringLiteral("nama"));
-    QString deskripsi = JsonTeks::teks(summary.value(QStringLiteral("deskripsi2")));
-    deskripsi.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
+    const QString deskripsi = JsonTeks::satuBaris(JsonTeks::teks(summary.value(QStringLiteral("deskripsi2"))));
     return {{QStringLiteral("nama"), nama.isString() ? nama.toString() : QStringLiteral("-")},
             {QStringLiteral("tanggal"), tanggalKelas(summary)},
             {QStringLiteral("deskripsi"), deskripsi},

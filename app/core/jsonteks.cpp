@@ -39,4 +39,9 @@ QString argumen(const QJsonValue &value)
     return teks(value);
 }
 
+QString satuBaris(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
+}
+
 } // namespace JsonTeks

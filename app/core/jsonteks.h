@@ -14,4 +14,6 @@ APP_EXPORT qint64 angka(const QJsonValue &value);
 // The text a screen is opened with: as teks(), but null or missing gives
 // "null" and arrays and objects their compact JSON.
 APP_EXPORT QString argumen(const QJsonValue &value);
+// Server text on one line: every line break ("\r\n", "\n" or "\r") becomes a space.
+APP_EXPORT QString satuBaris(QString text);
 } // namespace JsonTeks

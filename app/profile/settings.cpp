@@ -2,6 +2,7 @@
 
 #include "core/fungsi.h"
 #include "core/hasil.h"
+#include "core/jsonteks.h"
 #include "core/link.h"
 #include "core/serverapi.h"
 #include "core/session.h"
@@ -31,8 +32,7 @@ SettingsState::SettingsState(QObject *parent)
 
 QString SettingsState::satuBaris(const QString &alamat)
 {
-    QString line = alamat;
-    line.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
+    const QString line = JsonTeks::satuBaris(alamat);
     return line.isEmpty() ? QStringLiteral("-") : line;
 }
 

@@ -5,7 +5,6 @@
 #include "core/localfiles.h"
 #include "core/serverapi.h"
 #include "shell/startup.h"
-#include "ui/uifeedback.h"
 
 #include <QDebug>
 #include <QQmlEngine>
@@ -19,7 +18,6 @@ void App::registerQml()
     if (done)
         return;
     done = true;
-    UiFeedback::install();
     qml_register_types_App();
 }
 

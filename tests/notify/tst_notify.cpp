@@ -14,17 +14,7 @@ class TestNotify : public QObject {
     Q_OBJECT
     DemoServer *m_server = nullptr;
 
-    std::unique_ptr<AppView> history()
-    {
-        auto view = std::make_unique<AppView>(m_server->baseUrl());
-        m_server->signInApp();
-        if (!view->load())
-            return nullptr;
-        Navigator::instance().replace(Layar::RiwayatPembayaran);
-        if (!QTest::qWaitFor([&] { return view->currentName() == u"RiwayatPembayaran"; }) || !waitSettled())
-            return nullptr;
-        return view;
-    }
+    std::unique_ptr<AppView> history() { return signedInOn(*m_server, Layar::RiwayatPembayaran); }
     static bool shown(AppView &view, const char *name)
     {
         QQuickItem *item = view.find(name);

@@ -58,17 +58,7 @@ class TestProfile : public QObject {
     DemoServer *m_server = nullptr;
     QTemporaryDir m_dir;
 
-    std::unique_ptr<AppView> signedIn(Layar::Id screen)
-    {
-        auto view = std::make_unique<AppView>(m_server->baseUrl());
-        m_server->signInApp();
-        if (!view->load())
-            return nullptr;
-        Navigator::instance().replace(screen);
-        if (!QTest::qWaitFor([&] { return view->currentName() == Navigator::name(screen); }))
-            return nullptr;
-        return view;
-    }
+    std::unique_ptr<AppView> signedIn(Layar::Id screen) { return signedInOn(*m_server, screen); }
 
     void typeInto(AppView &view, const QList<QPair<const char *, QString>> &fields)
     {

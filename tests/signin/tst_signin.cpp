@@ -118,14 +118,10 @@ private slots:
         QTRY_COMPARE(view.currentName(), QStringLiteral("Login"));
         QQuickItem *email = view.find("email"), *password = view.find("password");
         QVERIFY(email && password);
-        const auto type = [&](const QString &text) {
-            for (const QChar c : text)
-                QTest::keyClick(&view.view, c.toLatin1());
-        };
         view.click(email);
-        type("budi.santoso@contoh.id");
+        view.type("budi.santoso@contoh.id");
         view.click(password);
-        type("rahasia123");
+        view.type("rahasia123");
         QCOMPARE(Fungsi::instance().controllerLoginPassword(), QStringLiteral("rahasia123"));
         Fungsi::instance().setCpassword("rahasia123");
         Fungsi::instance().setCconf("rahasia123");

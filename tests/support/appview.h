@@ -1,12 +1,15 @@
 #pragma once
 
+#include "demoserver.h"
 #include "fakeservices.h"
 #include "shell/app.h"
 #include "shell/splash.h"
+#include "ui/navigator.h"
 
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+#include <memory>
 
 // The root screen in a window of its own, as the host would show it.
 class AppView {
@@ -117,3 +120,16 @@ public:
     QQuickView view;
 };
 
+// A window showing `screen` to the seeded candidate of `server`, once every
+// request of opening it has been answered; nullptr when it does not come up.
+inline std::unique_ptr<AppView> signedInOn(DemoServer &server, int screen)
+{
+    auto view = std::make_unique<AppView>(server.baseUrl());
+    server.signInApp();
+    if (!view->load())
+        return nullptr;
+    Navigator::instance().replace(screen);
+    if (!QTest::qWaitFor([&] { return view->currentName() == Navigator::name(screen); }) || !waitSettled())
+        return nullptr;
+    return view;
+}
