@@ -1,5 +1,6 @@
 #include "classes/onlineclass.h"
 
+#include "core/hasil.h"
 #include "core/jsonteks.h"
 #include "ui/dialogs.h"
 #include "core/fungsi.h"
@@ -127,20 +128,14 @@ void OnlineClassDetailState::getter()
     ServerApi::instance().get(
         Link::instance().alamat(QStringLiteral("api/onlineclass/detail/")) + m_id, this,
         [this](const ApiReply &reply) {
-            const QJsonObject body = reply.object();
-            const QString result = body.value(QStringLiteral("result")).toString();
-            if (result == u"success") {
-                {
-                    m_kelas = body.value(QStringLiteral("OnlineClass")).toObject();
-                    m_gambar = body.value(QStringLiteral("OnlineClassImage")).toArray();
-                    m_loaded = true;
-                    emit changed();
-                }
-            } else if (result == u"error") {
-                const QJsonValue title = body.value(QStringLiteral("title"));
-                Dialogs::instance().noResult(title.isString() ? title.toString() : QString());
+            const Hasil hasil(reply.object());
+            if (hasil.is(u"success")) {
+                m_kelas = hasil.body().value(QStringLiteral("OnlineClass")).toObject();
+                m_gambar = hasil.body().value(QStringLiteral("OnlineClassImage")).toArray();
+                m_loaded = true;
+                emit changed();
             } else {
-                Dialogs::instance().noResult(QStringLiteral("Gagal memuat data"));
+                hasil.laporkan(QStringLiteral("Gagal memuat data"));
             }
             return true;
         },

@@ -1,5 +1,6 @@
 #include "signin/register.h"
 
+#include "core/hasil.h"
 #include "ui/dialogs.h"
 #include "core/fungsi.h"
 #include "core/link.h"
@@ -108,11 +109,8 @@ void RegisterModule::handle(const QJsonObject &body, bool &succeeded)
             Link::instance().setIsLogin(true);
         }
         succeeded = true;
-    } else if (result == u"error") {
-        const QJsonValue title = body.value(QStringLiteral("title"));
-        Dialogs::instance().noResult(title.isString() ? title.toString() : QString());
     } else {
-        Dialogs::instance().noResult(QStringLiteral("Tidak Terjadi apa apa"));
+        Hasil(body).laporkan(QStringLiteral("Tidak Terjadi apa apa"));
     }
 }
 
