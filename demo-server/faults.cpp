@@ -86,6 +86,36 @@ void Faults::answer(const std::string &route, const httplib::Request &req, httpl
                                              std::this_thread::sleep_for(std::chrono::milliseconds(ms));
                                              return false; // drops the connection mid-body
                                          });
+    } else if (f.mode == "nolength" || f.mode == "slow" || f.mode == "hang") {
+        handler(req, res);
+        auto body = std::make_shared<std::string>(res.body);
+        const std::string type = res.get_header_value("Content-Type");
+        replaceContent(res, {}, {});
+        const int ms = f.ms;
+        if (f.mode == "nolength") {
+            res.set_chunked_content_provider(type, [body](size_t offset, httplib::DataSink &sink) {
+                const size_t n = std::min<size_t>(4096, body->size() - offset);
+                sink.write(body->data() + offset, n);
+                if (offset + n >= body->size())
+                    sink.done();
+                return true;
+            });
+        } else if (f.mode == "slow") {
+            res.set_content_provider(body->size(), type, [body, ms](size_t offset, size_t, httplib::DataSink &sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+                sink.write(body->data() + offset, std::min<size_t>(4096, body->size() - offset));
+                return true;
+            });
+        } else {
+            res.set_content_provider(body->size(), type, [body, ms](size_t offset, size_t, httplib::DataSink &sink) {
+                if (offset >= body->size() / 2) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+                    return false;
+                }
+                sink.write(body->data(), body->size() / 2);
+                return true;
+            });
+        }
     } else if (f.mode == "close") {
         res.set_content_provider(1024, "application/json; charset=utf-8",
                                  [](size_t, size_t, httplib::DataSink &) { return false; });

@@ -8,6 +8,10 @@
 //   badcharset bytes that are invalid in the charset the answer names (utf-8)
 //   stall      send part of the body, wait `ms`, then drop the connection
 //   close      drop the connection without an answer body
+//   nolength   the normal answer, sent in chunks with no declared length
+//   slow       the normal answer with its length, 4 KiB every `ms`
+//   hang       the normal answer's length declared, half of it sent, then
+//              nothing for `ms` before the connection drops
 // A fault holds until it is cleared, or for `times` answers when that is given.
 
 #include <httplib.h>

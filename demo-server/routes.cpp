@@ -1,11 +1,13 @@
 #include "routes.h"
 
 #include "pages.h"
+#include "ujian.h"
 
 #include <nlohmann/json.hpp>
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <regex>
@@ -167,6 +169,22 @@ void addTestControls(httplib::Server &server, Backend &backend)
             return;
         backend.faults.clear();
         sendJson(res, 200, {{"result", "success"}});
+    });
+    server.Get("/__ledger", [&backend, allowed](const Request &req, Response &res) {
+        if (!allowed(req, res))
+            return;
+        sendJson(res, 200, backend.store.ledger());
+    });
+    // A section's document with no answers, for pictures of the exam screen.
+    server.Get(R"(/__dokumen/(\d))", [&backend, allowed](const Request &req, Response &res) {
+        if (!allowed(req, res))
+            return;
+        const int urutan = std::stoi(req.matches[1]);
+        if (urutan >= int(ujian::seksi().size())) {
+            res.status = 404;
+            return;
+        }
+        sendJson(res, 200, ujian::dokumen(urutan, field(req, "streaming") == "y", {}));
     });
     server.Get("/__log", [&backend, allowed](const Request &req, Response &res) {
         if (!allowed(req, res))
@@ -402,6 +420,65 @@ void addRoutes(httplib::Server &server, Backend &backend)
     };
     router->addPattern("GET", R"(webapi/user/vantro/bayar/([0-9a-f]+)/buka/([A-Za-z0-9-]+))", "webapi/bayar", paymentPage);
     router->addPattern("POST", R"(webapi/user/vantro/bayar/([0-9a-f]+)/buka/([A-Za-z0-9-]+))", "webapi/bayar", paymentPage);
+
+    // Test sections: the next section of a paid test, one answer at a time, the end of a section.
+    router->addAuthedPattern("GET", R"(api/ujian/buka/(\d+))", "api/ujian/buka/*",
+                             [&store](const Request &req, Response &res, const User &u) {
+                                 const long long id = std::stoll(req.matches[1]);
+                                 if (!store.enrolled(u.id, id)) {
+                                     sendJson(res, 200, {{"result", "error"}, {"title", "Anda belum terdaftar pada tes ini"}});
+                                     return;
+                                 }
+                                 const std::vector<long long> done = store.finishedSections(u.id, id);
+                                 const auto &all = ujian::seksi();
+                                 for (size_t i = 0; i < all.size(); ++i) {
+                                     if (std::find(done.begin(), done.end(), all[i]) != done.end())
+                                         continue;
+                                     sendJson(res, 200, ujian::dokumen(int(i), store.videoRequired(id), store.answers(u.id, id)));
+                                     return;
+                                 }
+                                 sendJson(res, 200, {{"result", "sudah"}, {"title", "Semua section sudah dikerjakan"}});
+                             });
+    router->addAuthedPattern("GET", R"(api/ujian/jawab/(\d+)/(\d+)/(\d+)/(\d+)/(\d+))", "api/ujian/jawab/*",
+                             [&store](const Request &req, Response &res, const User &u) {
+                                 const long long id = std::stoll(req.matches[1]);
+                                 const long long cat = std::stoll(req.matches[2]);
+                                 const long long qc = std::stoll(req.matches[3]);
+                                 const long long soal = std::stoll(req.matches[4]);
+                                 const long long jawaban = std::stoll(req.matches[5]);
+                                 const auto done = store.finishedSections(u.id, id);
+                                 if (!store.enrolled(u.id, id) || !ujian::jawabanSah(cat, qc, soal, jawaban)
+                                     || std::find(done.begin(), done.end(), cat) != done.end()) {
+                                     sendJson(res, 200, {{"result", "gagal"}, {"title", "Jawaban tidak dapat disimpan"}});
+                                     return;
+                                 }
+                                 store.recordAnswer(u.id, id, cat, soal, jawaban);
+                                 sendJson(res, 200, {{"result", "success"}});
+                             });
+    router->addAuthedPattern("GET", R"(api/ujian/simpan/(\d+)/(\d+)/(\d+)/20)", "api/ujian/simpan/*",
+                             [&store](const Request &req, Response &res, const User &u) {
+                                 const long long id = std::stoll(req.matches[1]);
+                                 const long long cat = std::stoll(req.matches[2]);
+                                 if (!store.enrolled(u.id, id) || ujian::jumlahSoal(cat) == 0) {
+                                     sendJson(res, 200, {{"result", "gagal"}, {"title", "Section tidak ditemukan"}});
+                                     return;
+                                 }
+                                 store.finishSection(u.id, id, cat);
+                                 sendJson(res, 200, {{"result", "success"}});
+                             });
+    // Listening audio: the token travels in the path, the request carries no headers.
+    router->addPattern("GET", R"(api/ujian/media/([0-9a-f]+)/(\d+))", "api/ujian/media/*",
+                       [&store, &backend](const Request &req, Response &res) {
+                           const long long soal = std::stoll(req.matches[2]);
+                           std::ifstream file(backend.publicDir + "/media/" + std::to_string(soal) + ".mp3", std::ios::binary);
+                           if (!store.userForToken(req.matches[1]) || !ujian::adaSuara(soal) || !file) {
+                               res.status = 404;
+                               return;
+                           }
+                           std::stringstream bytes;
+                           bytes << file.rdbuf();
+                           res.set_content(bytes.str(), "audio/mpeg");
+                       });
 
     router->add("GET", "info", [](const Request &, Response &res) {
         res.set_content(pages::info(), "text/html; charset=utf-8");

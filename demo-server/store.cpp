@@ -91,6 +91,10 @@ Store::Store(const std::string &path, const std::string &month)
     // in; a database kept from an earlier month is given fresh dates, so a
     // demo started again later still has something to show. Enrolments keep
     // pointing at the same schedule ids.
+    exec("CREATE TABLE IF NOT EXISTS jawaban (seq INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER, ujian INTEGER,"
+         " category_id INTEGER, soal_id INTEGER, jawaban_id INTEGER, at TEXT)");
+    exec("CREATE TABLE IF NOT EXISTS seksi_selesai (user_id INTEGER, ujian INTEGER, category_id INTEGER, at TEXT,"
+         " PRIMARY KEY (user_id, ujian, category_id))");
     exec("CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT)");
     char seedMonth[16];
     std::snprintf(seedMonth, sizeof seedMonth, "%04d-%02d", m_seedYear, m_seedMonth);
@@ -634,4 +638,71 @@ std::optional<nlohmann::json> Store::classDetail(long long id)
     while (p.step())
         pictures.push_back({{"gambar", p.text(0)}});
     return nlohmann::json{{"OnlineClass", c}, {"OnlineClassImage", pictures}};
+}
+
+bool Store::enrolled(long long userId, long long jadwalId)
+{
+    std::lock_guard lock(m_mutex);
+    Statement q(m_db, "SELECT 1 FROM pendaftaran WHERE user_id = ? AND jadwal_id = ? AND status = 'lunas'",
+                {std::to_string(userId), std::to_string(jadwalId)});
+    return q.step();
+}
+
+bool Store::videoRequired(long long jadwalId)
+{
+    std::lock_guard lock(m_mutex);
+    Statement q(m_db, "SELECT video FROM jadwal WHERE id = ?", {std::to_string(jadwalId)});
+    return q.step() && q.integer(0) != 0;
+}
+
+std::vector<long long> Store::finishedSections(long long userId, long long ujianId)
+{
+    std::lock_guard lock(m_mutex);
+    Statement q(m_db, "SELECT category_id FROM seksi_selesai WHERE user_id = ? AND ujian = ?",
+                {std::to_string(userId), std::to_string(ujianId)});
+    std::vector<long long> ids;
+    while (q.step())
+        ids.push_back(q.integer(0));
+    return ids;
+}
+
+std::map<long long, long long> Store::answers(long long userId, long long ujianId)
+{
+    std::lock_guard lock(m_mutex);
+    Statement q(m_db, "SELECT soal_id, jawaban_id FROM jawaban WHERE user_id = ? AND ujian = ? ORDER BY seq",
+                {std::to_string(userId), std::to_string(ujianId)});
+    std::map<long long, long long> last;
+    while (q.step())
+        last[q.integer(0)] = q.integer(1);
+    return last;
+}
+
+void Store::recordAnswer(long long userId, long long ujianId, long long categoryId, long long soalId, long long jawabanId)
+{
+    std::lock_guard lock(m_mutex);
+    Statement insert(m_db,
+                     "INSERT INTO jawaban (user_id, ujian, category_id, soal_id, jawaban_id, at)"
+                     " VALUES (?, ?, ?, ?, ?, datetime('now'))",
+                     {std::to_string(userId), std::to_string(ujianId), std::to_string(categoryId),
+                      std::to_string(soalId), std::to_string(jawabanId)});
+    insert.run();
+}
+
+void Store::finishSection(long long userId, long long ujianId, long long categoryId)
+{
+    std::lock_guard lock(m_mutex);
+    Statement insert(m_db, "INSERT OR IGNORE INTO seksi_selesai VALUES (?, ?, ?, datetime('now'))",
+                     {std::to_string(userId), std::to_string(ujianId), std::to_string(categoryId)});
+    insert.run();
+}
+
+nlohmann::json Store::ledger()
+{
+    std::lock_guard lock(m_mutex);
+    Statement q(m_db, "SELECT user_id, ujian, category_id, soal_id, jawaban_id, at FROM jawaban ORDER BY seq", {});
+    nlohmann::json rows = nlohmann::json::array();
+    while (q.step())
+        rows.push_back({{"user", q.integer(0)}, {"ujian", q.integer(1)}, {"category", q.integer(2)},
+                        {"soal", q.integer(3)}, {"jawaban", q.integer(4)}, {"at", q.text(5)}});
+    return rows;
 }

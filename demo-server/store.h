@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include <map>
 #include <mutex>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -64,6 +66,17 @@ public:
     // The payment with this identifier for this candidate, if any.
     std::optional<nlohmann::json> payment(long long userId, const std::string &paymentId);
     bool pay(long long userId, const std::string &paymentId);
+
+    // Test sections: whether the candidate paid for the test, which of its
+    // sections they finished, and the answer ledger (every answer recorded, in order).
+    bool enrolled(long long userId, long long jadwalId);
+    bool videoRequired(long long jadwalId);
+    std::vector<long long> finishedSections(long long userId, long long ujianId);
+    // The last answer recorded per question of the test.
+    std::map<long long, long long> answers(long long userId, long long ujianId);
+    void recordAnswer(long long userId, long long ujianId, long long categoryId, long long soalId, long long jawabanId);
+    void finishSection(long long userId, long long ujianId, long long categoryId);
+    nlohmann::json ledger();
 
     static std::string randomHex(int bytes);
     static std::string hashPassword(const std::string &salt, const std::string &password);

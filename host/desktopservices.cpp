@@ -2,7 +2,9 @@
 
 #include "platform/platformservices.h"
 
+#include <QAudioOutput>
 #include <QDesktopServices>
+#include <QMediaPlayer>
 #include <QDir>
 #include <QFileDialog>
 #include <QNetworkInformation>
@@ -124,4 +126,71 @@ void DesktopServices::registerAll(PlatformServices &services)
     services.add<PathService>(&m_paths);
     services.add<Preferences>(&m_preferences);
     services.add<UrlLauncher>(&m_urlLauncher);
+    services.add<Vibration>(&m_vibration);
+    // The media services come last.
+    services.add<AudioPlayer>(&m_audioPlayer);
+}
+
+struct DesktopAudioPlayer::Media {
+    QAudioOutput output;
+    QMediaPlayer player;
+};
+
+DesktopAudioPlayer::DesktopAudioPlayer() = default;
+DesktopAudioPlayer::~DesktopAudioPlayer() = default;
+
+bool DesktopAudioPlayer::initialize()
+{
+    if (m_media)
+        return true;
+    // The GStreamer back end: the FFmpeg one of Qt 6.4 crashes without a sound device.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    m_media = std::make_unique<Media>();
+    m_media->player.setAudioOutput(&m_media->output);
+    QObject::connect(&m_media->player, &QMediaPlayer::mediaStatusChanged, [this](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::EndOfMedia && m_ended)
+            m_ended();
+    });
+    QObject::connect(&m_media->player, &QMediaPlayer::errorOccurred, [](QMediaPlayer::Error, const QString &why) {
+        qWarning().noquote() << "audio player:" << why;
+    });
+    return true;
+}
+
+bool DesktopAudioPlayer::load(const QString &path)
+{
+    if (!initialize())
+        return false;
+    m_media->player.setSource(QUrl::fromLocalFile(path));
+    return m_media->player.error() == QMediaPlayer::NoError;
+}
+
+bool DesktopAudioPlayer::play()
+{
+    if (!initialize())
+        return false;
+    m_media->player.play();
+    return m_media->player.playbackState() == QMediaPlayer::PlayingState && m_media->player.error() == QMediaPlayer::NoError;
+}
+
+bool DesktopAudioPlayer::pause()
+{
+    if (!initialize())
+        return false;
+    m_media->player.pause();
+    return m_media->player.playbackState() == QMediaPlayer::PausedState;
+}
+
+bool DesktopAudioPlayer::stop()
+{
+    if (!initialize())
+        return false;
+    m_media->player.stop();
+    return m_media->player.playbackState() == QMediaPlayer::StoppedState;
+}
+
+void DesktopAudioPlayer::setEnded(std::function<void()> ended)
+{
+    m_ended = std::move(ended);
 }

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QWindow>
+#include <memory>
 
 class DesktopConnectivity : public Connectivity {
 public:
@@ -63,6 +64,31 @@ public:
     bool openUrl(const QUrl &url) override;
 };
 
+// Listening audio through Qt Multimedia (GStreamer). Without a sound device
+// the media still plays, to no output; nothing here waits on the device.
+class DesktopAudioPlayer : public AudioPlayer {
+public:
+    DesktopAudioPlayer();
+    ~DesktopAudioPlayer() override;
+    bool initialize() override;
+    bool load(const QString &path) override;
+    bool play() override;
+    bool pause() override;
+    bool stop() override;
+    void setEnded(std::function<void()> ended) override;
+
+private:
+    struct Media;
+    std::unique_ptr<Media> m_media;
+    std::function<void()> m_ended;
+};
+
+// A desktop computer cannot vibrate.
+class DesktopVibration : public Vibration {
+public:
+    bool vibrate(int) override { return false; }
+};
+
 class PlatformServices;
 
 // All of the desktop's services, owned for the life of the process.
@@ -82,4 +108,6 @@ private:
     DesktopPaths m_paths;
     DesktopPreferences m_preferences;
     DesktopUrlLauncher m_urlLauncher;
+    DesktopAudioPlayer m_audioPlayer;
+    DesktopVibration m_vibration;
 };

@@ -8,6 +8,7 @@
 #include <openssl/x509.h>
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <list>
 #include <mutex>
@@ -15,10 +16,10 @@
 
 namespace {
 
-size_t collect(char *data, size_t size, size_t count, void *target)
+qint64 nowMs()
 {
-    static_cast<QByteArray *>(target)->append(data, qsizetype(size * count));
-    return size * count;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 // Adds the extra authorities to the store OpenSSL verifies the server against.
@@ -45,6 +46,59 @@ struct Job {
     CURL *easy = nullptr;
     curl_slist *headers = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
+    bool begunSent = false;
+    int headerStatus = 0;
+    qint64 lastReportMs = 0;
+
+    // Runs `f` on the context's thread.
+    template <typename F>
+    void post(F f)
+    {
+        QMetaObject::invokeMethod(context, std::move(f), Qt::QueuedConnection);
+    }
+
+    static size_t header(char *data, size_t size, size_t count, void *self)
+    {
+        Job &job = *static_cast<Job *>(self);
+        const size_t n = size * count;
+        const QByteArray line(data, qsizetype(n));
+        if (line.startsWith("HTTP/")) {
+            // "HTTP/1.1 200 OK": each answer, interim ones included, starts with its status line.
+            const QList<QByteArray> parts = line.split(' ');
+            job.headerStatus = parts.size() > 1 ? parts.at(1).toInt() : 0;
+        }
+        const bool endOfHeaders = n <= 2 && (data[0] == '\r' || data[0] == '\n');
+        if (endOfHeaders && job.request.begun && !job.begunSent) {
+            const long status = job.headerStatus;
+            if (status >= 200) { // not an interim 1xx answer
+                curl_off_t length = -1;
+                curl_easy_getinfo(job.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+                job.begunSent = true;
+                job.post([f = job.request.begun, s = int(status), l = qint64(length)] { f(s, l); });
+            }
+        }
+        return n;
+    }
+
+    static size_t write(char *data, size_t size, size_t count, void *self)
+    {
+        Job &job = *static_cast<Job *>(self);
+        job.result.body.append(data, qsizetype(size * count));
+        if (job.request.received) {
+            const qint64 now = nowMs();
+            if (now - job.lastReportMs >= 100) {
+                job.lastReportMs = now;
+                job.post([f = job.request.received, b = qint64(job.result.body.size())] { f(b); });
+            }
+        }
+        return size * count;
+    }
+
+    static int transferInfo(void *self, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+    {
+        const Job &job = *static_cast<Job *>(self);
+        return job.request.cancelled && job.request.cancelled->load() ? 1 : 0;
+    }
 
     ~Job()
     {
@@ -76,8 +130,15 @@ struct Job {
         curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, HttpsTransport::kConnectTimeoutS);
         curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, HttpsTransport::kStallTimeoutS);
-        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collect);
-        curl_easy_setopt(c, CURLOPT_WRITEDATA, &result.body);
+        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, write);
+        curl_easy_setopt(c, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, header);
+        curl_easy_setopt(c, CURLOPT_HEADERDATA, this);
+        if (request.cancelled) {
+            curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, transferInfo);
+            curl_easy_setopt(c, CURLOPT_XFERINFODATA, this);
+            curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+        }
         if (request.body) {
             curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body->constData());
             curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body->size()));
@@ -101,6 +162,8 @@ struct Job {
             char *contentType = nullptr;
             if (curl_easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &contentType) == CURLE_OK && contentType)
                 result.contentType = contentType;
+            if (request.received)
+                post([f = request.received, b = qint64(result.body.size())] { f(b); });
         }
     }
 

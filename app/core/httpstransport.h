@@ -13,6 +13,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +22,14 @@ struct HttpRequest {
     QByteArray url;
     QList<QByteArray> headers;       // "name: value"
     std::optional<QByteArray> body;  // present: POST
+
+    // Streamed downloads. Both run on the context's thread: `begun` once the
+    // final status line and headers are in (length -1 when none is declared),
+    // `received` with the byte count so far, at most every 100 ms.
+    std::function<void(int status, qint64 length)> begun;
+    std::function<void(qint64 bytes)> received;
+    // Set to end the transfer; it then finishes with an error.
+    std::shared_ptr<std::atomic<bool>> cancelled;
 };
 
 struct HttpResult {

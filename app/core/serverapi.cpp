@@ -93,8 +93,9 @@ int ServerApi::liveCalls()
 void ServerApi::stop()
 {
     m_transport.stop();
-    const bool had = !m_calls.empty();
+    const bool had = !m_calls.empty() || !m_downloads.empty();
     m_calls.clear();
+    m_downloads.clear();
     if (had)
         emit settled();
 }
@@ -279,6 +280,120 @@ void ServerApi::done(Call &call)
 void ServerApi::forget(quint64 id)
 {
     m_calls.erase(id);
-    if (m_calls.empty())
+    if (m_calls.empty() && m_downloads.empty())
         emit settled();
+}
+
+struct ServerApi::Download : Unduhan {
+    ServerApi *api = nullptr;
+    quint64 id = 0;
+    QString path; // for debug lines, the secret masked
+    QPointer<QObject> receiver;
+    UnduhanHandlers handlers;
+    std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);
+    QTimer beginTimer;
+    bool hasBegun = false;
+    bool ended = false;
+
+    bool begun() const override { return hasBegun; }
+    void batal() override
+    {
+        if (ended)
+            return;
+        qDebug().noquote() << "ServerApi: download cancelled:" << path;
+        end();
+    }
+    // Nothing is reported after this; the transfer is told to stop.
+    void end()
+    {
+        ended = true;
+        cancelled->store(true);
+        beginTimer.stop();
+        api->downloadEnded(id);
+    }
+    bool live() const { return !ended && receiver; }
+};
+
+std::shared_ptr<Unduhan> ServerApi::unduh(const QString &address, QObject *receiver, UnduhanHandlers handlers,
+                                          int beginLimitMs, const QString &secret)
+{
+    const quint64 id = m_nextId++;
+    auto d = std::make_shared<Download>();
+    d->api = this;
+    d->id = id;
+    d->path = pathOf(address);
+    if (!secret.isEmpty())
+        d->path.replace(secret, QStringLiteral("…"));
+    d->receiver = receiver;
+    d->handlers = std::move(handlers);
+    m_downloads.emplace(id, d);
+    std::weak_ptr<Download> weak = d;
+
+    const auto fail = [weak](bool begun, const QString &why) {
+        const auto d = weak.lock();
+        if (!d || d->ended)
+            return;
+        qDebug().noquote() << "ServerApi: download failed:" << d->path << "-" << why;
+        const bool live = d->live();
+        d->end();
+        if (live && d->handlers.gagal)
+            d->handlers.gagal(begun, why);
+    };
+
+    const QUrl url(address);
+    if (!url.isValid() || url.scheme() != u"https") {
+        QTimer::singleShot(0, this, [fail] { fail(false, QStringLiteral("not an HTTPS address")); });
+        return d;
+    }
+
+    HttpRequest request;
+    request.url = address.toUtf8();
+    request.cancelled = d->cancelled;
+    request.begun = [weak, fail](int status, qint64 length) {
+        const auto d = weak.lock();
+        if (!d || d->ended)
+            return;
+        if (status < 200 || status > 299)
+            return fail(true, QStringLiteral("status %1").arg(status));
+        d->hasBegun = true;
+        d->beginTimer.stop();
+        if (d->live() && d->handlers.mulai)
+            d->handlers.mulai(length);
+    };
+    request.received = [weak](qint64 bytes) {
+        const auto d = weak.lock();
+        if (d && d->hasBegun && d->live() && d->handlers.diterima)
+            d->handlers.diterima(bytes);
+    };
+    m_transport.send(request, this, [weak, fail](const HttpResult &result) {
+        const auto d = weak.lock();
+        if (!d || d->ended)
+            return;
+        if (!result.error.isEmpty())
+            return fail(d->hasBegun, result.error);
+        if (result.status < 200 || result.status > 299)
+            return fail(true, QStringLiteral("status %1").arg(result.status));
+        qDebug().noquote() << "ServerApi:" << result.status << d->path << result.body.size() << "bytes";
+        const bool live = d->live();
+        d->end();
+        if (live && d->handlers.selesai)
+            d->handlers.selesai(result.body);
+    });
+
+    d->beginTimer.setSingleShot(true);
+    connect(&d->beginTimer, &QTimer::timeout, this, [fail, beginLimitMs] {
+        fail(false, QStringLiteral("no answer within %1 ms").arg(beginLimitMs));
+    });
+    d->beginTimer.start(beginLimitMs);
+    return d;
+}
+
+void ServerApi::downloadEnded(quint64 id)
+{
+    // Deferred: the download may be ending from inside one of its own callbacks.
+    QTimer::singleShot(0, this, [this, id] {
+        m_downloads.erase(id);
+        if (m_calls.empty() && m_downloads.empty())
+            emit settled();
+    });
 }

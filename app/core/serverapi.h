@@ -56,6 +56,26 @@ struct ApiOptions {
     }
 };
 
+// What a streamed download reports, on the receiver's thread and only while
+// the receiver lives. After cancel() nothing more is reported.
+struct UnduhanHandlers {
+    // The answer has begun; -1 when it declares no length.
+    std::function<void(qint64 length)> mulai;
+    std::function<void(qint64 bytes)> diterima;
+    std::function<void(const QByteArray &body)> selesai;
+    // `begun` tells whether the answer had begun: false for a server that
+    // did not answer in time or refused the connection.
+    std::function<void(bool begun, const QString &why)> gagal;
+};
+
+class APP_EXPORT Unduhan {
+public:
+    virtual ~Unduhan() = default;
+    // Ends the transfer; nothing more is reported.
+    virtual void batal() = 0;
+    virtual bool begun() const = 0;
+};
+
 class APP_EXPORT ServerApi : public QObject {
     Q_OBJECT
 
@@ -77,8 +97,14 @@ public:
     void post(const QString &address, const FormFields &fields, QObject *receiver, Handler handler,
               ApiOptions options = {});
 
-    // Requests whose answer (or failure) has not been handled yet.
-    int inFlight() const { return int(m_calls.size()); }
+    // A download streamed into memory, sent with no headers at all. The wait
+    // for the answer to begin is limited to `beginLimitMs`; after that the
+    // transfer is ended. `secret` (a token in the path) never reaches a log.
+    std::shared_ptr<Unduhan> unduh(const QString &address, QObject *receiver, UnduhanHandlers handlers,
+                                   int beginLimitMs, const QString &secret = {});
+
+    // Requests and downloads whose answer (or failure) has not been handled yet.
+    int inFlight() const { return int(m_calls.size() + m_downloads.size()); }
     // Request records alive in the process; equal to inFlight() unless one leaked.
     static int liveCalls();
 
@@ -100,6 +126,7 @@ signals:
 
 private:
     struct Call;
+    struct Download;
     ServerApi();
     ~ServerApi() override;
     void send(const QString &address, const std::optional<FormFields> &fields, QObject *receiver, Handler handler,
@@ -113,5 +140,7 @@ private:
     HttpsTransport m_transport;
     int m_timeLimitMs = kDefaultTimeLimitMs;
     quint64 m_nextId = 1;
+    void downloadEnded(quint64 id);
     std::map<quint64, std::unique_ptr<Call>> m_calls;
+    std::map<quint64, std::shared_ptr<Download>> m_downloads;
 };

@@ -99,3 +99,27 @@ public:
     // The cameras of this device; empty when there are none.
     virtual QList<CameraInfo> cameras() = 0;
 };
+
+// The one audio player of the process. Each call reports whether the player
+// did what was asked; a platform without sound output may still play (to a
+// null output) or report false, but never blocks.
+class AudioPlayer {
+public:
+    static constexpr const char *serviceName = "audio-player";
+    virtual ~AudioPlayer() = default;
+    virtual bool initialize() = 0;
+    virtual bool load(const QString &path) = 0;
+    virtual bool play() = 0;
+    virtual bool pause() = 0;
+    virtual bool stop() = 0;
+    // Called when what was playing has reached its end.
+    virtual void setEnded(std::function<void()> ended) = 0;
+};
+
+class Vibration {
+public:
+    static constexpr const char *serviceName = "vibration";
+    virtual ~Vibration() = default;
+    // False when the device cannot vibrate.
+    virtual bool vibrate(int milliseconds) = 0;
+};

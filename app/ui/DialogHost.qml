@@ -16,7 +16,7 @@ Item {
             required property string title
             required property string content
             required property var buttons
-            readonly property bool info: kind === "info"
+            readonly property bool info: kind === "info" || kind === "peraturan"
             anchors.fill: parent
 
             Rectangle {
@@ -43,15 +43,28 @@ Item {
                     padding: 24 * host.s
                     spacing: 14 * host.s
 
-                    Text {
-                        objectName: "dialogTitle"
+                    Row {
                         width: body.width - 2 * body.padding
-                        text: entry.title
-                        textFormat: Text.PlainText // server text: no markup is meant
-                        wrapMode: Text.Wrap
-                        font.pixelSize: 22 * host.s
-                        font.bold: entry.info
-                        color: entry.info ? Tema.aksen : Tema.teks
+                        spacing: 8 * host.s
+                        Text {
+                            objectName: "dialogTitle"
+                            width: Math.min(implicitWidth, parent.width - (ikonJudul.visible ? ikonJudul.width + parent.spacing : 0))
+                            text: entry.title
+                            textFormat: Text.PlainText // server text: no markup is meant
+                            wrapMode: Text.Wrap
+                            font.pixelSize: 22 * host.s
+                            font.bold: entry.info
+                            color: entry.info ? Tema.aksen : Tema.teks
+                        }
+                        Text { // the rules dialog's warning sign
+                            id: ikonJudul
+                            objectName: "dialogIcon"
+                            visible: entry.kind === "peraturan"
+                            text: "\uF028"
+                            font.family: Tema.ikon
+                            font.pixelSize: 26 * host.s
+                            color: Tema.aksen
+                        }
                     }
                     Text {
                         objectName: "dialogContent"

@@ -29,6 +29,7 @@ const QHash<int, QString> &screenFiles()
         {Layar::Settings, QStringLiteral("profile/Settings.qml")},
         {Layar::Password, QStringLiteral("profile/Password.qml")},
         {Layar::RiwayatPembayaran, QStringLiteral("notify/RiwayatPembayaran.qml")},
+        {Layar::Ujian, QStringLiteral("exam/Ujian.qml")},
     };
     return files;
 }

@@ -42,8 +42,8 @@ enum Id {
     Settings,
     Password,
     RiwayatPembayaran,
-    // Still to be built: they open the placeholder.
     Ujian,
+    // Still to be built: they open the placeholder.
     Riwayat,
     Nilai,
     Notifikasi,

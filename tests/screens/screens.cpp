@@ -16,6 +16,10 @@
 #include "core/fungsi.h"
 #include "core/link.h"
 #include "ui/navigator.h"
+#include "exam/bukaujian.h"
+#include "exam/ujianstate.h"
+
+#include <QWindow>
 
 #include <QDir>
 #include <QGuiApplication>
@@ -65,6 +69,22 @@ void closeDialogs()
 }
 
 const QUrl kMain(QStringLiteral("qrc:/App/shell/Main.qml"));
+
+// Opens a section of the candidate's paid test 21 on the exam screen: `seksi`
+// 0 Listening (method 1), 1 Structure and 2 Reading (method 0).
+void bukaSeksi(int seksi, bool streaming = false)
+{
+    signIn();
+    const QByteArray doc =
+        server->get(QStringLiteral("__dokumen/%1%2").arg(seksi).arg(streaming ? "?streaming=y" : ""), {}).value_or(QByteArray());
+    go("Ujian", {{"ujianId", "21"}, {"dokumen", QString::fromUtf8(doc)}});
+}
+
+UjianState *ujian(QQuickView &view)
+{
+    QTest::qWait(600);
+    return view.rootObject()->findChild<UjianState *>();
+}
 
 QList<Scene> scenes()
 {
@@ -181,6 +201,57 @@ QList<Scene> scenes()
          }, 1500},
         {"password", kMain, [](QQuickView &) { signIn(); go("Password"); }},
         {"riwayat-pembayaran", kMain, [](QQuickView &) { signIn(); go("RiwayatPembayaran"); }, 1500},
+        {"ujian-peraturan", kMain, [](QQuickView &) { signIn(); go("Home"); bukaujian("21"); }, 1500},
+        {"ujian-struktur", kMain, [](QQuickView &) { bukaSeksi(1); }, 1500},
+        {"ujian-struktur-kamera", kMain, [](QQuickView &) { bukaSeksi(1, true); }, 1500},
+        {"ujian-struktur-enam-pilihan", kMain, [](QQuickView &view) {
+             bukaSeksi(1);
+             if (auto *u = ujian(view)) {
+                 u->_bukasoal(5);
+                 u->pilih(5);
+             }
+         }, 1500},
+        {"ujian-panel", kMain, [](QQuickView &view) {
+             bukaSeksi(1);
+             if (auto *u = ujian(view))
+                 u->_bukasoal(3);
+             view.rootObject()->findChild<QQuickItem *>("Ujian")->setProperty("panelTerbuka", true);
+         }, 1500},
+        {"ujian-bacaan-konfirmasi", kMain, [](QQuickView &view) {
+             bukaSeksi(2);
+             if (auto *u = ujian(view))
+                 u->siap();
+         }, 1500},
+        {"ujian-keluar", kMain, [](QQuickView &view) {
+             bukaSeksi(1);
+             ujian(view);
+             Navigator::instance().back();
+         }, 1200},
+        {"ujian-lanjutkan", kMain, [](QQuickView &view) {
+             bukaSeksi(1);
+             if (auto *u = ujian(view)) {
+                 u->jendela(QWindow::Minimized);
+                 u->jendela(QWindow::Windowed);
+                 Dialogs::instance().closeAll();
+                 u->jendela(QWindow::Minimized);
+             }
+         }, 1200},
+        {"ujian-listening-putar", kMain, [](QQuickView &) { bukaSeksi(0); }, 2500},
+        {"ujian-listening-memuat", kMain, [](QQuickView &) {
+             server->setFault("api/ujian/media/*", "hang", {{"ms", "4000"}, {"times", "1"}});
+             bukaSeksi(0);
+         }, 1500},
+        {"ujian-listening-unduh", kMain, [](QQuickView &) {
+             server->setFault("api/ujian/media/*", "close", {{"times", "1"}});
+             bukaSeksi(0);
+             closeDialogs();
+         }, 300},
+        {"ujian-listening-jeda", kMain, [](QQuickView &view) {
+             bukaSeksi(0);
+             QTest::qWait(1500);
+             if (auto *u = ujian(view))
+                 u->tombolSuara();
+         }, 800},
     };
 }
 
@@ -212,7 +283,10 @@ int main(int argc, char *argv[])
     for (const QString &size : sizes) {
         const QStringList wh = size.split('x');
         const QSize windowSize(wh.value(0).toInt(), wh.value(1).toInt());
+        const QString only = qEnvironmentVariable("SCREENS_ONLY"); // a name prefix, to render a few
         for (const Scene &scene : scenes()) {
+            if (!scene.name.startsWith(only))
+                continue;
             TestPlatform platform;
             AppSettings settings;
             settings.serverBaseUrl = demo.baseUrl();

@@ -9,8 +9,14 @@
 #include "signin/register.h"
 #include "core/serverapi.h"
 #include "ui/navigator.h"
+#include "exam/modulujian.h"
+#include "exam/ujianw.h"
 
+#include <list>
+
+#include <QCoreApplication>
 #include <QTest>
+#include <algorithm>
 
 TestPlatform::TestPlatform()
 {
@@ -20,6 +26,10 @@ TestPlatform::TestPlatform()
     services.clear();
     services.add<PathService>(&paths);
     services.add<UrlLauncher>(&urls);
+    services.add<Vibration>(&vibration);
+    services.add<AudioPlayer>(&audio);
+    ModulUjian::instance().reset();
+    UjianwState::batalkanSemua();
     Link::instance().reset();
     Fungsi::instance().reset();
     Dialogs::instance().closeAll();
@@ -47,4 +57,57 @@ bool waitSettled(int timeoutMs)
 TestPlatform::~TestPlatform()
 {
     PlatformServices::instance().clear();
+}
+
+namespace {
+struct ManualSource : SumberDetak {
+    std::function<void()> tick;
+    bool running = false;
+    static std::list<ManualSource *> &all()
+    {
+        static std::list<ManualSource *> list;
+        return list;
+    }
+    ManualSource() { all().push_back(this); }
+    ~ManualSource() override
+    {
+        batal();
+        all().remove(this);
+    }
+    void mulai(std::function<void()> t) override
+    {
+        tick = std::move(t);
+        running = true;
+        hitungBerjalan(1);
+    }
+    void batal() override
+    {
+        if (running)
+            hitungBerjalan(-1);
+        running = false;
+    }
+};
+} // namespace
+
+ManualTicks::ManualTicks()
+{
+    SumberDetak::setPembuat([] { return std::make_unique<ManualSource>(); });
+}
+
+ManualTicks::~ManualTicks()
+{
+    SumberDetak::setPembuat({});
+}
+
+void ManualTicks::tick()
+{
+    // A tick may start or cancel sources: tick those running now, once.
+    QList<ManualSource *> now;
+    for (ManualSource *s : ManualSource::all())
+        if (s->running)
+            now << s;
+    for (ManualSource *s : now)
+        if (std::find(ManualSource::all().begin(), ManualSource::all().end(), s) != ManualSource::all().end() && s->running)
+            s->tick();
+    QCoreApplication::processEvents();
 }

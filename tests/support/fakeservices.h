@@ -4,6 +4,8 @@
 #include "platform/services.h"
 
 #include <QList>
+#include <QStringList>
+#include <functional>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -28,6 +30,34 @@ public:
     }
 };
 
+// Records what the exam asks of the audio player; reports `ok` for each call.
+class FakeAudioPlayer : public AudioPlayer {
+public:
+    QStringList calls; // "initialize", "load:PATH", "play", "pause", "stop"
+    bool ok = true;
+    std::function<void()> ended;
+    bool initialize() override { calls << "initialize"; return ok; }
+    bool load(const QString &path) override { calls << "load:" + path; return ok; }
+    bool play() override { calls << "play"; return ok; }
+    bool pause() override { calls << "pause"; return ok; }
+    bool stop() override { calls << "stop"; return ok; }
+    void setEnded(std::function<void()> e) override { ended = std::move(e); }
+};
+
+class FakeVibration : public Vibration {
+public:
+    QList<int> durations;
+    bool vibrate(int ms) override { durations << ms; return true; }
+};
+
+// A tick source the test drives: tick() ticks every running source once.
+class ManualTicks {
+public:
+    ManualTicks();
+    ~ManualTicks();
+    void tick();
+};
+
 // Registers fresh fakes and resets the process-wide state; one per test case.
 // Waits until every request sent has been handled; false on timeout.
 bool waitSettled(int timeoutMs = 15000);
@@ -38,4 +68,6 @@ public:
     ~TestPlatform();
     FakePaths paths;
     FakeUrlLauncher urls;
+    FakeAudioPlayer audio;
+    FakeVibration vibration;
 };

@@ -1,0 +1,455 @@
+#include "exam/ujianstate.h"
+
+#include "core/fungsi.h"
+#include "core/hasil.h"
+#include "core/link.h"
+#include "core/serverapi.h"
+#include "exam/berkasujian.h"
+#include "exam/modulujian.h"
+#include "ui/dialogs.h"
+#include "ui/navigator.h"
+
+#include <QWindow>
+
+namespace {
+const QString kTidakTerjadi = QStringLiteral("Tidak terjadi apa apa");
+const QString kSetuju = QStringLiteral("Ya, Saya setuju");
+const QString kBatal = QStringLiteral("Batal");
+const QString kPeringatanKeluar = QStringLiteral(
+    "Anda tidak diperbolehkan keluar atau screenshot aplikasi selama melaksanakan ujian, jika anda keluar sekali lagi "
+    "maka Ujian akan selesai");
+} // namespace
+
+// What a finished save leaves to do, in the order the steps run.
+struct UjianState::Langkah {
+    bool terakhir = false;   // the last question was saved: confirm the end
+    bool stopSuara = false;
+    bool hapusWaktu = false; // method 1: the saved and the next question start afresh
+    std::optional<qint64> suaraBerikut;
+};
+
+UjianState::UjianState(QObject *parent)
+    : QObject(parent)
+{
+    connect(&ModulUjian::instance(), &ModulUjian::changed, this, &UjianState::suaraChanged);
+    m_countdown.setHabis([this] { habis(); });
+    m_countdown.setMacet([this] { gambar(); });
+}
+
+UjianState::~UjianState()
+{
+    if (!m_dibuka)
+        return;
+    // Closing, whatever the reason: the audio stops, a download in flight is
+    // dropped, and the countdown timer finds no exam at its next tick.
+    ModulUjian::instance().batalkanClient();
+    ModulUjian::instance().setLoad(false);
+    m_suara.stop();
+    Link::instance().setIsUjian(false);
+}
+
+void UjianState::buka(const QString &id, const QString &dokumen)
+{
+    ModulUjian &modul = ModulUjian::instance();
+    modul.setLoad(false);
+    modul.setZawarudo(false);
+    const auto dok = DokumenUjian::baca(dokumen);
+    if (!dok) {
+        // The entry checked the document before opening this screen.
+        qWarning() << "UjianState: unreadable exam document";
+        return;
+    }
+    m_id = id;
+    m_dok = *dok;
+    m_dibuka = true;
+    reseted();
+    jadikanSekarang(1);
+    Link::instance().setIsUjian(true);
+    m_countdown.buat();
+    if (m_dok.soal(1).adaSuara())
+        play(m_dok.soal(1).id);
+}
+
+QString UjianState::waktuSoal(int n) const
+{
+    const Soal &s = m_dok.soal(n);
+    return BerkasUjian::waktuSoal(m_id, s.categoryId, s.id);
+}
+
+void UjianState::reseted()
+{
+    BerkasUjian::hapus(m_dok.method == 1 ? waktuSoal(m_currentNo) : BerkasUjian::waktuSeksi(m_id, m_dok.categoryId));
+}
+
+const Soal *UjianState::sekarang() const
+{
+    if (!m_dibuka || m_currentNo < 1 || m_currentNo > jumlahSoal())
+        return nullptr;
+    return &m_dok.soal(m_currentNo);
+}
+
+void UjianState::jadikanSekarang(int n)
+{
+    m_currentNo = n;
+    const Soal &s = m_dok.soal(n);
+    m_chosen = s.dijawab;
+    UjianwState::Param p;
+    p.id = m_id;
+    p.soalId = s.id;
+    p.waktuSeksi = m_dok.time * 60;
+    p.waktuSoal = s.time > 0 ? s.time : p.waktuSeksi;
+    p.categoryId = m_dok.method == 1 ? s.categoryId : m_dok.categoryId;
+    p.method = m_dok.method;
+    m_countdown.setParam(p);
+    gambar();
+}
+
+void UjianState::gambar()
+{
+    QList<QVariantMap> rows;
+    if (const Soal *s = sekarang()) {
+        for (int i = 0; i < s->answers.size(); ++i) {
+            rows.append({{QStringLiteral("huruf"), hurufPilihan(i)},
+                         {QStringLiteral("teks"), Fungsi::parseHtmlString(s->answers[i].html)},
+                         {QStringLiteral("dipilih"), m_chosen == s->answers[i].id}});
+        }
+    }
+    m_pilihan.reset(rows);
+    QList<QVariantMap> grid;
+    for (int n = 1; n <= jumlahSoal(); ++n) {
+        const QString keadaan = n == m_currentNo                 ? QStringLiteral("sekarang")
+                                : m_dok.soal(n).dijawab.has_value() ? QStringLiteral("sudah")
+                                                                   : QStringLiteral("belum");
+        grid.append({{QStringLiteral("nomor"), n}, {QStringLiteral("keadaan"), keadaan}});
+    }
+    m_nomor.reset(grid);
+    emit changed();
+}
+
+QString UjianState::hurufPilihan(int i)
+{
+    return i >= 1 && i <= 4 ? QString(QChar(u'A' + i)) : QStringLiteral("A");
+}
+
+int UjianState::sekarang2() const
+{
+    int n = 0;
+    for (int i = 1; i <= jumlahSoal(); ++i)
+        n += m_dok.soal(i).dijawab.has_value() ? 1 : 0;
+    return n;
+}
+
+QString UjianState::persenTeks(int dijawab, int jumlah)
+{
+    const double p = jumlah > 0 ? double(dijawab) / jumlah * 100.0 : 0.0;
+    // The number as a real ("0.0", "33.333333333333336", "100.0"), padded,
+    // cut to four characters: digits beyond are dropped, never rounded.
+    QString teks = QString::number(p, 'g', 17);
+    if (!teks.contains(u'.') && !teks.contains(u'e'))
+        teks += QStringLiteral(".0");
+    return (teks + QStringLiteral("     ")).left(4) + u'%';
+}
+
+QString UjianState::soalHtml() const
+{
+    const Soal *s = sekarang();
+    return s ? s->html : QString();
+}
+
+bool UjianState::adaSuara() const
+{
+    const Soal *s = sekarang();
+    return s && s->adaSuara();
+}
+
+QString UjianState::tombolSimpan() const
+{
+    return m_dok.method == 1 && m_currentNo == jumlahSoal() ? QStringLiteral("Selesai") : QStringLiteral("Simpan");
+}
+
+QString UjianState::labelSuara() const
+{
+    const ModulUjian &m = ModulUjian::instance();
+    if (m.zawarudo() && !m.load())
+        return QStringLiteral("Download Audio");
+    if (m.zawarudo() && m.load())
+        return QStringLiteral("Loading Audio");
+    if (m.suara() == ModulUjian::Playing)
+        return QStringLiteral("Stop Audio");
+    return QStringLiteral("Play Audio");
+}
+
+QString UjianState::ikonSuara() const
+{
+    const ModulUjian &m = ModulUjian::instance();
+    if (m.zawarudo())
+        return QStringLiteral("unduh");
+    return m.suara() == ModulUjian::Playing ? QStringLiteral("jeda") : QStringLiteral("putar");
+}
+
+void UjianState::pilih(int i)
+{
+    const Soal *s = sekarang();
+    if (!s || i < 0 || i >= s->answers.size())
+        return;
+    m_chosen = s->answers[i].id;
+    gambar();
+}
+
+void UjianState::simpanTombol()
+{
+    const Soal *s = sekarang();
+    if (!s)
+        return;
+    if (!m_chosen) {
+        Dialogs::instance().noResult(QStringLiteral("Kamu belum jawab"));
+        return;
+    }
+    simpan(s->id, *m_chosen, s->questcollId, s->categoryId);
+}
+
+void UjianState::simpan(qint64 id, qint64 jawaban, qint64 questcollId, qint64 categoryId)
+{
+    if (m_saving || !m_dibuka)
+        return;
+    m_saving = true;
+    ModulUjian::instance().setZawarudo(true);
+    const int savedNo = m_currentNo;
+    const quint64 seq = ++m_saveSeq;
+    const QString alamat = Link::instance().alamat(
+        QStringLiteral("api/ujian/jawab/%1/%2/%3/%4/%5").arg(m_id).arg(categoryId).arg(questcollId).arg(id).arg(jawaban));
+
+    ApiOptions options;
+    options.failureDialog = false; // shown here, once until a save succeeds
+    options.readAfter401 = true;
+    options.onFailure = [this, seq, savedNo] {
+        if (!m_saving || seq != m_saveSeq)
+            return;
+        if (!m_errorShown)
+            Dialogs::instance().noInternet();
+        m_errorShown = true;
+        akhiriSimpan({}, savedNo);
+    };
+    ServerApi::instance().get(
+        alamat, this,
+        [this, seq, savedNo, id, jawaban](const ApiReply &reply) {
+            const bool aktif = m_saving && seq == m_saveSeq;
+            if (reply.status == 401) {
+                if (aktif)
+                    akhiriSimpan({}, savedNo);
+                return true;
+            }
+            const Hasil hasil(reply.object());
+            if (!aktif) {
+                // The wait for this save had ended, but the server did record
+                // the answer: show it as saved, without moving on.
+                if (hasil.is(u"success")) {
+                    for (int n = 1; n <= jumlahSoal(); ++n)
+                        if (m_dok.soal(n).id == id)
+                            m_dok.soal(n).dijawab = jawaban;
+                    gambar();
+                }
+                return true;
+            }
+            Langkah l;
+            if (!hasil.is(u"success")) {
+                if (!m_errorShown)
+                    Dialogs::instance().noResult(kTidakTerjadi);
+                m_errorShown = true;
+                akhiriSimpan(l, savedNo);
+                return true;
+            }
+            m_errorShown = false;
+            l.stopSuara = true;
+            m_dok.soal(savedNo).dijawab = jawaban;
+            if (m_currentNo < jumlahSoal()) {
+                // Methods 0 and 1 move exactly one question on; others stay,
+                // unless the question has audio.
+                if (m_dok.method == 0 || m_dok.method == 1) {
+                    ++m_currentNo;
+                    if (m_dok.soal(m_currentNo).adaSuara())
+                        l.suaraBerikut = m_dok.soal(m_currentNo).id;
+                } else if (m_dok.soal(m_currentNo).adaSuara()) {
+                    ++m_currentNo;
+                    l.suaraBerikut = m_dok.soal(m_currentNo).id;
+                }
+                l.hapusWaktu = m_dok.method == 1;
+            } else {
+                l.terakhir = true;
+            }
+            akhiriSimpan(l, savedNo);
+            return true;
+        },
+        options);
+}
+
+void UjianState::akhiriSimpan(const Langkah &l, int savedNo)
+{
+    ModulUjian &modul = ModulUjian::instance();
+    jadikanSekarang(m_currentNo);
+    if (l.hapusWaktu) {
+        BerkasUjian::hapus(waktuSoal(savedNo));
+        if (savedNo + 1 <= jumlahSoal())
+            BerkasUjian::hapus(waktuSoal(savedNo + 1));
+    }
+    if (l.suaraBerikut) {
+        BerkasUjian::hapus(BerkasUjian::suara(m_dok.soal(savedNo).id));
+        modul.setLoad(false);
+        modul.batalkanClient();
+        play(*l.suaraBerikut);
+    } else {
+        modul.setZawarudo(false);
+        if (l.stopSuara)
+            stop();
+    }
+    if (l.terakhir)
+        siap();
+    m_saving = false;
+}
+
+void UjianState::lewati()
+{
+    if (!m_dibuka)
+        return;
+    ModulUjian &modul = ModulUjian::instance();
+    modul.setLoad(false);
+    modul.batalkanClient();
+    BerkasUjian::hapus(waktuSoal(m_currentNo));
+    if (m_currentNo < jumlahSoal()) {
+        BerkasUjian::hapus(waktuSoal(m_currentNo + 1));
+        jadikanSekarang(m_currentNo + 1);
+    } else {
+        // Skipping the last question ends the section; its audio is not fetched again.
+        selesai();
+        return;
+    }
+    const Soal &s = m_dok.soal(m_currentNo);
+    if (s.adaSuara())
+        play(s.id);
+    else
+        stop();
+}
+
+void UjianState::habis()
+{
+    if (!m_dibuka)
+        return;
+    if (m_dok.method != 1) {
+        selesai();
+        return;
+    }
+    if (!m_chosen) {
+        lewati();
+        return;
+    }
+    const Soal &s = m_dok.soal(m_currentNo);
+    simpan(s.id, *m_chosen, s.questcollId, s.categoryId);
+}
+
+QString UjianState::teksKonfirmasi() const
+{
+    if (m_dok.method != 1 && sekarang2() < jumlahSoal())
+        return QStringLiteral("Kamu baru selesai %1 dari %2 Yakin ingin menyelesaikan? ").arg(sekarang2()).arg(jumlahSoal());
+    return QStringLiteral("Selesai Ujian?...");
+}
+
+void UjianState::siap()
+{
+    Dialogs::instance().show({QString(), QStringLiteral("Konfirmasi"), teksKonfirmasi(), {kBatal, kSetuju}, 0},
+                             [self = QPointer<UjianState>(this)](int button) {
+                                 if (self && button == 1)
+                                     self->selesai();
+                             });
+}
+
+void UjianState::selesai()
+{
+    if (!m_dibuka)
+        return;
+    stop();
+    // One finish request at a time: a time-up repeats every second.
+    if (m_finishing)
+        return;
+    m_finishing = true;
+    const QString alamat = Link::instance().alamat(
+        QStringLiteral("api/ujian/simpan/%1/%2/%3/20").arg(m_id).arg(m_dok.categoryId).arg(m_dok.jumlahSoal));
+    ApiOptions options;
+    options.onFailure = [this] { m_finishing = false; };
+    ServerApi::instance().get(
+        alamat, this,
+        [this](const ApiReply &reply) {
+            m_finishing = false;
+            if (Hasil(reply.object()).is(u"success")) {
+                Link::instance().setIsUjian(false);
+                Navigator::instance().replace(Layar::Nilai, {{QStringLiteral("id"), m_id}});
+            } else {
+                Dialogs::instance().noResult(kTidakTerjadi);
+            }
+            return true;
+        },
+        options);
+}
+
+void UjianState::_bukasoal(int n)
+{
+    if (!m_dibuka || n < 1 || n > jumlahSoal())
+        return;
+    jadikanSekarang(n);
+    const Soal &s = m_dok.soal(n);
+    if (s.adaSuara())
+        play(s.id);
+    else
+        stop();
+}
+
+void UjianState::kehome()
+{
+    Dialogs::instance().show({QString(), QStringLiteral("Keluar Ujian"), QStringLiteral("Kamu yakin ingin keluar ujian?..."),
+                              {kBatal, kSetuju}, 0},
+                             [](int button) {
+                                 if (button == 1)
+                                     Navigator::instance().replace(Layar::Home);
+                             });
+}
+
+void UjianState::tombolSuara()
+{
+    const Soal *s = sekarang();
+    if (!s)
+        return;
+    if (ModulUjian::instance().suara() == ModulUjian::Playing)
+        pause();
+    else
+        play(s->id);
+}
+
+void UjianState::jendela(int visibility)
+{
+    const bool pergi = visibility == QWindow::Minimized || visibility == QWindow::Hidden;
+    if (pergi && !m_diLuar) {
+        m_diLuar = true;
+        ++m_leaveCount;
+        m_resumeOverlay = true;
+        emit changed();
+    } else if (!pergi && m_diLuar) {
+        m_diLuar = false;
+        m_resumeOverlay = false;
+        emit changed();
+        if (m_leaveCount == 1)
+            Dialogs::instance().noResult(kPeringatanKeluar);
+        else if (m_leaveCount > 1)
+            selesai();
+    }
+}
+
+void UjianState::lanjutkan()
+{
+    m_resumeOverlay = false;
+    emit changed();
+}
+
+void UjianState::togglePreview()
+{
+    m_previewSmall = !m_previewSmall;
+    emit changed();
+}

@@ -1,0 +1,138 @@
+#pragma once
+// The exam screen Ujian: one section being taken. Holds the exam document
+// and the candidate's place in it, and moves through the section: choosing,
+// saving one answer at a time, skipping, the end of the time, finishing,
+// jumping to a question, leaving, and the rule that leaving the application
+// ends the section.
+
+#include "appexport.h"
+#include "exam/dokumenujian.h"
+#include "exam/suaraujian.h"
+#include "exam/ujianw.h"
+#include "ui/daftarmodel.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+class APP_EXPORT UjianState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int currentNo READ currentNo NOTIFY changed)
+    Q_PROPERTY(int jumlahSoal READ jumlahSoal NOTIFY changed)
+    Q_PROPERTY(int sekarang2 READ sekarang2 NOTIFY changed)
+    // "0.0 %", "33.3%", "100.%"
+    Q_PROPERTY(QString persen READ persen NOTIFY changed)
+    Q_PROPERTY(double fraksi READ fraksi NOTIFY changed)
+    Q_PROPERTY(int method READ method NOTIFY changed)
+    Q_PROPERTY(QString namaKategori READ namaKategori NOTIFY changed)
+    Q_PROPERTY(QString soalHtml READ soalHtml NOTIFY changed)
+    Q_PROPERTY(bool adaSuara READ adaSuara NOTIFY changed)
+    // "Simpan" or, on the last question of method 1, "Selesai".
+    Q_PROPERTY(QString tombolSimpan READ tombolSimpan NOTIFY changed)
+    Q_PROPERTY(bool adaLewati READ adaLewati NOTIFY changed)
+    // The answer chosen for the current question; null when none.
+    Q_PROPERTY(QVariant chosenAnswer READ chosenAnswer NOTIFY changed)
+    Q_PROPERTY(bool resumeOverlay READ resumeOverlay NOTIFY changed)
+    Q_PROPERTY(bool previewSmall READ previewSmall NOTIFY changed)
+    Q_PROPERTY(bool streaming READ streaming NOTIFY changed)
+    Q_PROPERTY(int leaveCount READ leaveCount NOTIFY changed)
+    // Options of the current question: huruf (A-E, then A again), teks (plain), dipilih.
+    Q_PROPERTY(DaftarModel *pilihan READ pilihan CONSTANT)
+    // The question grid: nomor, keadaan ("sekarang", "sudah" or "belum").
+    Q_PROPERTY(DaftarModel *nomor READ nomor CONSTANT)
+    Q_PROPERTY(UjianwState *countdown READ countdown CONSTANT)
+    // The audio button: "Download Audio", "Loading Audio", "Stop Audio" or "Play Audio".
+    Q_PROPERTY(QString labelSuara READ labelSuara NOTIFY suaraChanged)
+    // "unduh", "jeda" or "putar".
+    Q_PROPERTY(QString ikonSuara READ ikonSuara NOTIFY suaraChanged)
+
+public:
+    explicit UjianState(QObject *parent = nullptr);
+    ~UjianState() override;
+
+    // Opening the screen with the exam identifier and the unparsed document.
+    Q_INVOKABLE void buka(const QString &id, const QString &dokumen);
+
+    Q_INVOKABLE void pilih(int i);
+    // The "Simpan"/"Selesai" button: refuses without a chosen answer.
+    Q_INVOKABLE void simpanTombol();
+    void simpan(qint64 id, qint64 jawaban, qint64 questcollId, qint64 categoryId);
+    Q_INVOKABLE void lewati();
+    void habis();
+    Q_INVOKABLE void siap();
+    Q_INVOKABLE void selesai();
+    void reseted();
+    Q_INVOKABLE void _bukasoal(int n);
+    Q_INVOKABLE void kehome();
+    // The audio button: pause while playing, otherwise fetch and play.
+    Q_INVOKABLE void tombolSuara();
+    void play(qint64 id) { m_suara.play(id); }
+    void stop() { m_suara.stop(); }
+    void pause() { m_suara.pause(); }
+    // The main window's visibility (QWindow::Visibility): minimised or
+    // hidden is leaving the application, anything else its return.
+    Q_INVOKABLE void jendela(int visibility);
+    Q_INVOKABLE void lanjutkan();
+    Q_INVOKABLE void togglePreview();
+
+    int currentNo() const { return m_currentNo; }
+    int jumlahSoal() const { return m_dok.jumlah(); }
+    int sekarang2() const;
+    static QString persenTeks(int dijawab, int jumlah);
+    QString persen() const { return persenTeks(sekarang2(), jumlahSoal()); }
+    double fraksi() const { return jumlahSoal() > 0 ? double(sekarang2()) / jumlahSoal() : 0.0; }
+    int method() const { return m_dok.method; }
+    QString namaKategori() const { return m_dok.categoryName; }
+    QString soalHtml() const;
+    bool adaSuara() const;
+    QString tombolSimpan() const;
+    bool adaLewati() const { return m_dok.method != 1 && m_currentNo < jumlahSoal(); }
+    QVariant chosenAnswer() const { return m_chosen ? QVariant(*m_chosen) : QVariant(); }
+    bool resumeOverlay() const { return m_resumeOverlay; }
+    bool previewSmall() const { return m_previewSmall; }
+    bool streaming() const { return m_dok.streaming; }
+    int leaveCount() const { return m_leaveCount; }
+    bool saving() const { return m_saving; }
+    DaftarModel *pilihan() { return &m_pilihan; }
+    DaftarModel *nomor() { return &m_nomor; }
+    UjianwState *countdown() { return &m_countdown; }
+    QString labelSuara() const;
+    QString ikonSuara() const;
+    const DokumenUjian &dokumen() const { return m_dok; }
+    QString ujianId() const { return m_id; }
+    // The finish confirmation's text.
+    QString teksKonfirmasi() const;
+    static QString hurufPilihan(int i);
+
+signals:
+    void changed();
+    void suaraChanged();
+
+private:
+    struct Langkah;
+    void akhiriSimpan(const Langkah &l, int savedNo);
+    void jadikanSekarang(int n);
+    void gambar();
+    const Soal *sekarang() const;
+    QString waktuSoal(int n) const;
+
+    QString m_id;
+    DokumenUjian m_dok;
+    bool m_dibuka = false;
+    int m_currentNo = 1;
+    std::optional<qint64> m_chosen;
+    int m_leaveCount = 0;
+    bool m_diLuar = false;
+    bool m_resumeOverlay = false;
+    bool m_saving = false;
+    quint64 m_saveSeq = 0;
+    bool m_errorShown = false;
+    bool m_previewSmall = false;
+    bool m_finishing = false;
+    DaftarModel m_pilihan{{"huruf", "teks", "dipilih"}};
+    DaftarModel m_nomor{{"nomor", "keadaan"}};
+    UjianwState m_countdown;
+    SuaraUjian m_suara;
+};
