@@ -82,6 +82,10 @@ bool sameKey(const std::string &given, const std::string &expected)
 
 using Handler = std::function<void(const Request &, Response &)>;
 
+// The request a route has logged already on this thread: its own 404 must not
+// be logged a second time by the error handler.
+thread_local const Request *loggedByRoute = nullptr;
+
 struct Router {
     httplib::Server &server;
     Backend &backend;
@@ -91,6 +95,7 @@ struct Router {
     {
         Handler wrapped = [this, route, handler](const Request &req, Response &res) {
             backend.log.record(req, true);
+            loggedByRoute = &req;
             backend.faults.answer(route, req, res, handler);
         };
         if (std::string(method) == "GET")
@@ -104,6 +109,7 @@ struct Router {
         const std::string route = Faults::routeKey(path);
         Handler wrapped = [this, route, handler](const Request &req, Response &res) {
             backend.log.record(req, true);
+            loggedByRoute = &req;
             backend.faults.answer(route, req, res, handler);
         };
         if (std::string(method) == "GET")
@@ -506,7 +512,7 @@ void addRoutes(httplib::Server &server, Backend &backend)
         addTestControls(server, backend);
 
     server.set_error_handler([&backend](const Request &req, Response &res) {
-        if (res.status == 404) {
+        if (res.status == 404 && loggedByRoute != &req) {
             backend.log.record(req, false);
             sendJson(res, 404, {{"result", "error"}, {"title", "Halaman tidak ditemukan"}});
         }

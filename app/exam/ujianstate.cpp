@@ -228,7 +228,7 @@ void UjianState::simpan(qint64 id, qint64 jawaban, qint64 questcollId, qint64 ca
         if (!m_errorShown)
             Dialogs::instance().noInternet();
         m_errorShown = true;
-        akhiriSimpan({}, savedNo);
+        akhiriSimpan({}, savedNo, false);
     };
     ServerApi::instance().get(
         alamat, this,
@@ -236,7 +236,7 @@ void UjianState::simpan(qint64 id, qint64 jawaban, qint64 questcollId, qint64 ca
             const bool aktif = m_saving && seq == m_saveSeq;
             if (reply.status == 401) {
                 if (aktif)
-                    akhiriSimpan({}, savedNo);
+                    akhiriSimpan({}, savedNo, false);
                 return true;
             }
             const Hasil hasil(reply.object());
@@ -256,7 +256,7 @@ void UjianState::simpan(qint64 id, qint64 jawaban, qint64 questcollId, qint64 ca
                 if (!m_errorShown)
                     Dialogs::instance().noResult(kTidakTerjadi);
                 m_errorShown = true;
-                akhiriSimpan(l, savedNo);
+                akhiriSimpan(l, savedNo, false);
                 return true;
             }
             m_errorShown = false;
@@ -277,16 +277,20 @@ void UjianState::simpan(qint64 id, qint64 jawaban, qint64 questcollId, qint64 ca
             } else {
                 l.terakhir = true;
             }
-            akhiriSimpan(l, savedNo);
+            akhiriSimpan(l, savedNo, true);
             return true;
         },
         options);
 }
 
-void UjianState::akhiriSimpan(const Langkah &l, int savedNo)
+void UjianState::akhiriSimpan(const Langkah &l, int savedNo, bool berhasil)
 {
     ModulUjian &modul = ModulUjian::instance();
-    jadikanSekarang(m_currentNo);
+    // After a failed save the question and the chosen answer stay as they were.
+    if (berhasil)
+        jadikanSekarang(m_currentNo);
+    else
+        gambar();
     if (l.hapusWaktu) {
         BerkasUjian::hapus(waktuSoal(savedNo));
         if (savedNo + 1 <= jumlahSoal())

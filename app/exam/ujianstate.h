@@ -112,7 +112,7 @@ signals:
 
 private:
     struct Langkah;
-    void akhiriSimpan(const Langkah &l, int savedNo);
+    void akhiriSimpan(const Langkah &l, int savedNo, bool berhasil);
     void jadikanSekarang(int n);
     void gambar();
     const Soal *sekarang() const;

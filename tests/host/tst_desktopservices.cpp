@@ -21,7 +21,7 @@ private slots:
         desktop.registerAll(services);
         QCOMPARE(services.registrationOrder(),
                  QStringList({"connectivity", "window-sizing", "file-chooser", "cloud-auth", "cloud-core",
-                              "pdf-renderer", "paths", "preferences", "url-launcher"}));
+                              "pdf-renderer", "paths", "preferences", "url-launcher", "vibration", "audio-player"}));
         QVERIFY(services.get<UrlLauncher>());
     }
 

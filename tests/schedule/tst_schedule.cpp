@@ -203,7 +203,9 @@ private slots:
         QTest::addColumn<QString>("given");  // the property the next screen is given
         QTest::addColumn<QString>("dialog");
         QTest::newRow("free: success") << "11" << "" << "JadwalTerbayar" << "ujianId=11" << "";
-        QTest::newRow("enrolled: sudah") << "21" << "" << "Ujian" << "detail=id: 21" << "";
+        QTest::newRow("enrolled: sudah") << "21" << "" << "Jadwal2" << ""
+                                         << "Sebelum lanjut mengerjakan soal. pastikan kamu siap karena waktu akan "
+                                            "berjalan terus!. jika kamu menutup soal, kamu dianggap selesai";
         QTest::newRow("unpaid: pending") << "22" << "" << "Notifikasi2" << "pembayaranId=PAY-1022" << "";
         QTest::newRow("closed: error") << "15" << "" << "Jadwal2" << "" << "Pendaftaran jadwal ini sudah ditutup";
         QTest::newRow("full: error") << "13" << "" << "Jadwal2" << "" << "Kuota jadwal ini sudah penuh";
@@ -359,8 +361,9 @@ private slots:
         const int id = Dialogs::instance().open().constLast().toMap().value("id").toInt();
         Dialogs::instance().choose(id, 1); // "Ya, Saya setuju"
         QTRY_COMPARE(m_server->countRequests("/api/ujian/bayar/11?method=cash"), before + 1);
-        // Where it leads depends on earlier enrolments; it leaves the detail.
-        QTRY_VERIFY(view.currentName() != u"Jadwal2");
+        // Where it leads depends on earlier enrolments: another screen, or the
+        // test's rules for a candidate enrolled already.
+        QTRY_VERIFY(view.currentName() != u"Jadwal2" || Dialogs::instance().topTitle() == u"Peraturan Ujian");
     }
 
     // The payment page carries the session in its address, and the header's

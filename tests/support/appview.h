@@ -104,8 +104,27 @@ public:
             clickNow(item, at);
         return item;
     }
+    // Scrolls the nearest flickable around `item` until the item is in view,
+    // as a person scrolls before they tap.
+    static void bringIntoView(QQuickItem *item)
+    {
+        for (QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
+            if (!p->inherits("QQuickFlickable"))
+                continue;
+            QQuickItem *content = p->property("contentItem").value<QQuickItem *>();
+            const QRectF r = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+            const qreal y = p->property("contentY").toReal();
+            const qreal maxY = qMax<qreal>(0, p->property("contentHeight").toReal() - p->height());
+            if (r.top() < y)
+                p->setProperty("contentY", qBound<qreal>(0, r.top(), maxY));
+            else if (r.bottom() > y + p->height())
+                p->setProperty("contentY", qBound<qreal>(0, r.bottom() - p->height(), maxY));
+            return;
+        }
+    }
     void clickNow(QQuickItem *item, QPointF at)
     {
+        bringIntoView(item);
         const QPointF local(item->width() * at.x(), item->height() * at.y());
         QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, item->mapToScene(local).toPoint());
     }

@@ -193,7 +193,7 @@ private slots:
         AppView shell;
         QVERIFY(shell.load());
         Navigator::instance().jalankan(Operasi::BukaUjian, QStringLiteral("7"));
-        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Ujian"));
+        QCOMPARE(Dialogs::instance().topTitle(), QStringLiteral("Peraturan Ujian"));
     }
 
     void webPanelFetchesOnlyHttpsPictures()

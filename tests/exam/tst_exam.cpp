@@ -1,0 +1,725 @@
+// The test itself: entry, the exam state, the countdown, the listening audio
+// and the exam screen, against the stand-in back end.
+
+#include "appview.h"
+#include "demoserver.h"
+#include "core/link.h"
+#include "core/serverapi.h"
+#include "exam/berkasujian.h"
+#include "exam/bukaujian.h"
+#include "exam/dokumenujian.h"
+#include "exam/modulujian.h"
+#include "exam/ujianstate.h"
+#include "exam/ujianw.h"
+#include "ui/dialogs.h"
+#include "ui/navigator.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QTest>
+#include <QWindow>
+#include <map>
+#include <memory>
+
+namespace {
+
+const QString kMacet = QStringLiteral("Suara gagal didownload, silahkan cek koneksi internet anda dan tekan tombol "
+                                      "'Download Ulang', pastikan anda tidak keluar dari aplikasi");
+
+// The stand-in's section documents: 0 Listening (method 1, every question
+// with audio), 1 Structure (method 0, seven questions), 2 Reading (method 0,
+// question 3 with audio).
+QJsonObject dokumen(DemoServer &server, int seksi)
+{
+    return QJsonDocument::fromJson(server.get(QStringLiteral("__dokumen/%1").arg(seksi), {}).value_or("")).object();
+}
+
+QString teks(const QJsonObject &doc)
+{
+    return QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Compact));
+}
+
+// `doc` with its method and the questions' media changed.
+QJsonObject diubah(QJsonObject doc, int method, const QMap<int, QString> &media = {})
+{
+    QJsonObject cat = doc["categories"].toObject();
+    cat["method"] = method;
+    doc["categories"] = cat;
+    QJsonArray qs = doc["questions"].toArray();
+    for (auto it = media.begin(); it != media.end(); ++it) {
+        QJsonObject q = qs[it.key() - 1].toObject();
+        q["media"] = it.value();
+        qs[it.key() - 1] = q;
+    }
+    doc["questions"] = qs;
+    return doc;
+}
+
+QJsonObject tanpaSuara(const QJsonObject &doc, int method)
+{
+    QMap<int, QString> media;
+    for (int n = 1; n <= doc["questions"].toArray().size(); ++n)
+        media[n] = "0";
+    return diubah(doc, method, media);
+}
+
+// Targets the server saw, in order, that start with `prefix`.
+QStringList targets(const DemoServer &server, const QString &prefix)
+{
+    QStringList list;
+    for (const QJsonObject &r : server.requests()) {
+        const QString t = r.value("target").toString();
+        if (t.startsWith(prefix))
+            list << t;
+    }
+    return list;
+}
+
+// The last answer per question of test 21 in the server's ledger.
+std::map<qint64, qint64> ledger(DemoServer &server)
+{
+    std::map<qint64, qint64> last;
+    const QJsonArray rows = QJsonDocument::fromJson(server.get("__ledger", {}).value_or("")).array();
+    for (const QJsonValue &r : rows)
+        if (r["ujian"].toInteger() == 21)
+            last[r["soal"].toInteger()] = r["jawaban"].toInteger();
+    return last;
+}
+
+std::map<qint64, qint64> tersimpan(const UjianState &u)
+{
+    std::map<qint64, qint64> saved;
+    for (const Soal &s : u.dokumen().questions)
+        if (s.dijawab)
+            saved[s.id] = *s.dijawab;
+    return saved;
+}
+
+// Chooses answer i of the current question and saves it; waits for the answer.
+void jawab(UjianState &u, int i)
+{
+    u.pilih(i);
+    u.simpanTombol();
+    QVERIFY(waitSettled());
+}
+
+} // namespace
+
+class TestExam : public QObject {
+    Q_OBJECT
+    std::unique_ptr<DemoServer> m_server;
+
+    // Test 21 is paid for by the seeded candidate; a fresh server per test
+    // where a section gets finished.
+    void fresh()
+    {
+        m_server = std::make_unique<DemoServer>();
+        QVERIFY(m_server->isRunning());
+        m_server->signInApp();
+    }
+
+private slots:
+    void init()
+    {
+        ServerApi::instance().setTimeLimit(ServerApi::kDefaultTimeLimitMs);
+    }
+
+    void persenTeks_data()
+    {
+        QTest::addColumn<int>("dijawab");
+        QTest::addColumn<int>("jumlah");
+        QTest::addColumn<QString>("teks");
+        QTest::newRow("none") << 0 << 3 << "0.0 %";
+        QTest::newRow("one of three") << 1 << 3 << "33.3%";
+        QTest::newRow("two of three: cut, not rounded") << 2 << 3 << "66.6%";
+        QTest::newRow("half") << 1 << 2 << "50.0%";
+        QTest::newRow("all") << 3 << 3 << "100.%";
+        QTest::newRow("one of eight") << 1 << 8 << "12.5%";
+    }
+    void persenTeks()
+    {
+        QFETCH(int, dijawab);
+        QFETCH(int, jumlah);
+        QFETCH(QString, teks);
+        QCOMPARE(UjianState::persenTeks(dijawab, jumlah), teks);
+    }
+
+    void countdownDisplayAndVibration_data()
+    {
+        QTest::addColumn<int>("detik");
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<int>("getar"); // -1: none
+        QTest::newRow("hour, minutes, seconds") << 3909 << "01:05:09" << -1;
+        QTest::newRow("a minute less one") << 59 << "00:00:59" << -1;
+        QTest::newRow("six seconds") << 6 << "00:00:06" << -1;
+        QTest::newRow("five seconds") << 5 << "00:00:05" << 200;
+        QTest::newRow("one second") << 1 << "00:00:01" << 600;
+        QTest::newRow("zero") << 0 << "00:00:00" << 700;
+        QTest::newRow("hundred hours in full") << 360000 << "100:00:00" << -1;
+    }
+    void countdownDisplayAndVibration()
+    {
+        QFETCH(int, detik);
+        QFETCH(QString, teks);
+        QFETCH(int, getar);
+        QCOMPARE(UjianwState::format(detik), teks);
+        QCOMPARE(UjianwState::getar(detik).value_or(-1), getar);
+    }
+
+    // The shared temporary directory sees a digest of the token, never the token.
+    void timeFileNames()
+    {
+        TestPlatform p;
+        Link::instance().setToken("rahasia-token-123");
+        const QString digest = BerkasUjian::ringkasToken("rahasia-token-123");
+        QCOMPARE(digest.size(), 16);
+        QCOMPARE(BerkasUjian::waktuSoal("21", 1, 101), p.paths.temporary.path() + "/waktu_21_1_isi_101_" + digest);
+        QCOMPARE(BerkasUjian::waktuSeksi("21", 2), p.paths.temporary.path() + "/waktu_21_2_" + digest);
+        QCOMPARE(BerkasUjian::suara(101), p.paths.temporary.path() + "/suara_101.mp3");
+        for (const QString bad : {"../21", "21/x", "", "2 1", "ujian\n"})
+            QCOMPARE(BerkasUjian::waktuSeksi(bad, 2), QString());
+        QVERIFY(!BerkasUjian::waktuSoal("a-b_C9", 1, 1).isEmpty());
+    }
+
+    void documentChecks()
+    {
+        const auto doc = [](const QString &questions, int jumlah) {
+            return DokumenUjian::baca(
+                QStringLiteral(R"({"result":"success","categories":{"id":3,"method":0,"time":5,"category_name":"R"},)"
+                               R"("jumlah_soal":%1,"streaming":"n","questions":[%2]})")
+                    .arg(jumlah)
+                    .arg(questions));
+        };
+        const QString q = R"({"id":%1,"category_id":3,"questcoll_id":13,"question_name":"Q","answers":[{"id":1,"answer_name":"a"}],"dijawab":null,"time":0%2})";
+        // Fewer questions than counted: the candidate takes those that came.
+        const auto fewer = doc(q.arg(1).arg("") + "," + q.arg(2).arg(R"(,"media":"0")"), 5);
+        QVERIFY(fewer);
+        QCOMPARE(fewer->jumlah(), 2);
+        QCOMPARE(fewer->jumlahSoal, 5);
+        QVERIFY(!fewer->soal(1).adaSuara()); // no media named: no audio
+        QVERIFY(!doc(q.arg("\"../x\"").arg(""), 1));   // an identifier that is not a number
+        QVERIFY(!doc(QString(), 1));                     // no question at all
+        QVERIFY(doc(q.arg("\"7\"").arg(""), 1));          // a number as text is a number
+    }
+
+    // A section of one minute: 00:00:59 after the first tick, time-up at the
+    // first tick that reads 0; the time stands while zawarudo holds it.
+    void countdownRunsFromTheTimeFile()
+    {
+        fresh();
+        TestPlatform p;
+        m_server->signInApp();
+        ManualTicks ticks;
+        QJsonObject doc = dokumen(*m_server, 1);
+        QJsonObject cat = doc["categories"].toObject();
+        cat["time"] = 1;
+        doc["categories"] = cat;
+        UjianState u;
+        u.buka("21", teks(doc));
+        const QString file = BerkasUjian::waktuSeksi("21", 2);
+        QCOMPARE(u.countdown()->teks(), QStringLiteral("-"));
+        QCOMPARE(BerkasUjian::baca(file).value(), QByteArray("60"));
+        ticks.tick();
+        QCOMPARE(u.countdown()->teks(), QStringLiteral("00:00:59"));
+        QCOMPARE(BerkasUjian::baca(file).value(), QByteArray("59"));
+
+        ModulUjian::instance().setZawarudo(true);
+        ticks.tick();
+        QCOMPARE(BerkasUjian::baca(file).value(), QByteArray("59"));
+        ModulUjian::instance().setZawarudo(false);
+
+        BerkasUjian::tulis(file, "3");
+        ticks.tick();
+        QCOMPARE(p.vibration.durations, QList<int>{400});
+        QCOMPARE(u.countdown()->teks(), QStringLiteral("00:00:02"));
+        QVERIFY(u.countdown()->merah());
+        QVERIFY(!u.countdown()->besar());
+        ticks.tick(); // 1 left: the pulse
+        QVERIFY(u.countdown()->besar());
+
+        BerkasUjian::tulis(file, ""); // an empty file starts again from the full time
+        ticks.tick();
+        QCOMPARE(u.countdown()->teks(), QStringLiteral("00:00:59"));
+
+        BerkasUjian::tulis(file, "0");
+        ticks.tick(); // time-up of a section: the finish request, once while it runs
+        ticks.tick();
+        QVERIFY(waitSettled());
+        QCOMPARE(targets(*m_server, "/api/ujian/simpan/"), QStringList{"/api/ujian/simpan/21/2/7/20"});
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Nilai"));
+    }
+
+    // Reopening the screen deletes the section's (or first question's) time file.
+    void openingStartsTheTimeAfresh()
+    {
+        fresh();
+        TestPlatform p;
+        m_server->signInApp();
+        for (int seksi : {0, 1}) {
+            const QJsonObject doc = dokumen(*m_server, seksi);
+            const QString file = seksi == 0 ? BerkasUjian::waktuSoal("21", 1, 101) : BerkasUjian::waktuSeksi("21", 2);
+            BerkasUjian::tulis(file, "5");
+            UjianState u;
+            u.buka("21", teks(tanpaSuara(doc, seksi == 0 ? 1 : 0)));
+            QCOMPARE(BerkasUjian::baca(file).value(), QByteArray(seksi == 0 ? "40" : "480"));
+        }
+    }
+
+    // Entry after entry, exactly one timer runs afterwards.
+    void oneTimerAcrossTwoScreens()
+    {
+        fresh();
+        TestPlatform p;
+        m_server->signInApp();
+        ManualTicks ticks;
+        const QString doc = teks(tanpaSuara(dokumen(*m_server, 1), 0));
+        auto first = std::make_unique<UjianState>();
+        first->buka("21", doc);
+        ticks.tick();
+        QCOMPARE(SumberDetak::berjalan(), 1);
+        first.reset(); // the screen closes
+        // A second entry, as the entry request does it.
+        QVERIFY(Link::instance().initujiant());
+        ModulUjian::instance().wuhapus = true;
+        Link::instance().setInitujiant(false);
+        Link::instance().setIsUjian(true);
+        UjianState second;
+        second.buka("21", doc);
+        for (int i = 0; i < 3; ++i)
+            ticks.tick();
+        QCOMPARE(SumberDetak::berjalan(), 1);
+        QCOMPARE(second.countdown()->teks(), QStringLiteral("00:07:57"));
+        // The last screen closes: its timer ends at the next tick.
+        Link::instance().setIsUjian(false);
+        ticks.tick();
+        QCOMPARE(SumberDetak::berjalan(), 0);
+    }
+
+    void simpanMovesOn_data()
+    {
+        QTest::addColumn<int>("seksi");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("audio"); // questions with audio, e.g. "4"; "all" keeps the section's
+        QTest::addColumn<int>("save");      // the question saved
+        QTest::addColumn<int>("current");   // the question current afterwards
+        QTest::addColumn<QString>("fetched"); // the question whose audio is fetched, "" none
+        QTest::newRow("method 0") << 1 << 0 << "" << 3 << 4 << "";
+        QTest::newRow("method 0, next has audio: one step") << 1 << 0 << "4" << 3 << 4 << "204";
+        QTest::newRow("method 1, all audio") << 0 << 1 << "all" << 3 << 4 << "104";
+        QTest::newRow("method 1, no audio: one step") << 0 << 1 << "" << 2 << 3 << "";
+        QTest::newRow("method 2 stays") << 1 << 2 << "" << 3 << 3 << "";
+        QTest::newRow("method 2, saved question has audio") << 1 << 2 << "3" << 3 << 4 << "204";
+        QTest::newRow("last question stays") << 1 << 0 << "" << 7 << 7 << "";
+    }
+    void simpanMovesOn()
+    {
+        QFETCH(int, seksi);
+        QFETCH(int, method);
+        QFETCH(QString, audio);
+        QFETCH(int, save);
+        QFETCH(int, current);
+        QFETCH(QString, fetched);
+        fresh();
+        TestPlatform p;
+        m_server->signInApp();
+        ManualTicks ticks;
+        QJsonObject doc = dokumen(*m_server, seksi);
+        if (audio != u"all") {
+            doc = tanpaSuara(doc, method);
+            if (!audio.isEmpty())
+                doc = diubah(doc, method, {{audio.toInt(), "suara"}});
+        }
+        UjianState u;
+        u.buka("21", teks(doc));
+        QVERIFY(waitSettled());
+        u._bukasoal(save);
+        QVERIFY(waitSettled());
+        Dialogs::instance().closeAll();
+        const Soal saved = u.dokumen().soal(save);
+        BerkasUjian::tulis(BerkasUjian::waktuSoal("21", saved.categoryId, saved.id), "7");
+        if (save < u.jumlahSoal()) {
+            const Soal next = u.dokumen().soal(save + 1);
+            BerkasUjian::tulis(BerkasUjian::waktuSoal("21", next.categoryId, next.id), "7");
+        }
+        BerkasUjian::tulis(BerkasUjian::suara(saved.id), "old");
+        const int before = targets(*m_server, "/api/ujian/media/").size();
+
+        jawab(u, 1);
+        QCOMPARE(u.currentNo(), current);
+        const QString answer = QStringLiteral("/api/ujian/jawab/21/%1/%2/%3/%4")
+                                   .arg(saved.categoryId)
+                                   .arg(saved.questcollId)
+                                   .arg(saved.id)
+                                   .arg(saved.answers[1].id);
+        QCOMPARE(targets(*m_server, "/api/ujian/jawab/"), QStringList{answer});
+        QCOMPARE(u.dokumen().soal(save).dijawab, std::optional<qint64>(saved.answers[1].id));
+        const QStringList media = targets(*m_server, "/api/ujian/media/").mid(before);
+        QCOMPARE(media, fetched.isEmpty() ? QStringList() : QStringList{"/api/ujian/media/[token]/" + fetched});
+        QCOMPARE(BerkasUjian::ada(BerkasUjian::suara(saved.id)), fetched.isEmpty());
+        if (method == 1 && save < u.jumlahSoal()) { // both questions start afresh
+            QVERIFY(!BerkasUjian::ada(BerkasUjian::waktuSoal("21", saved.categoryId, saved.id)));
+            ticks.tick();
+            const Soal now = u.dokumen().soal(current);
+            QCOMPARE(BerkasUjian::baca(BerkasUjian::waktuSoal("21", now.categoryId, now.id)).value_or("?"),
+                     QByteArray("39"));
+        }
+        if (save == u.jumlahSoal())
+            QCOMPARE(Dialogs::instance().topTitle(), QStringLiteral("Konfirmasi"));
+        QVERIFY(!u.saving());
+    }
+
+    void konfirmasiTexts_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("answered");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("method 0, 3 of 7") << 0 << 3 << "Kamu baru selesai 3 dari 7 Yakin ingin menyelesaikan? ";
+        QTest::newRow("method 0, all") << 0 << 7 << "Selesai Ujian?...";
+        QTest::newRow("method 1, 3 of 7") << 1 << 3 << "Selesai Ujian?...";
+    }
+    void konfirmasiTexts()
+    {
+        QFETCH(int, method);
+        QFETCH(int, answered);
+        QFETCH(QString, text);
+        fresh();
+        TestPlatform p;
+        m_server->signInApp();
+        QJsonObject doc = tanpaSuara(dokumen(*m_server, 1), method);
+        QJsonArray qs = doc["questions"].toArray();
+        for (int i = 0; i < answered; ++i) {
+            QJsonObject q = qs[i].toObject();
+            q["dijawab"] = q["answers"].toArray()[0].toObject()["id"];
+            qs[i] = q;
+        }
+        doc["questions"] = qs;
+        UjianState u;
+        u.buka("21", teks(doc));
+        u.siap();
+        QCOMPARE(Dialogs::instance().topTitle(), QStringLiteral("Konfirmasi"));
+        QCOMPARE(Dialogs::instance().topContent(), text);
+        Dialogs::instance().tapOutsideTop(); // "Batal": back to the question
+        QVERIFY(waitSettled());
+        QCOMPARE(targets(*m_server, "/api/ujian/simpan/").size(), 0);
+    }
+
+    // Method 1 at time-up: skip without a chosen answer, save with one;
+    // skipping past the last question finishes without confirmation.
+    void timeUpAndSkip()
+    {
+        fresh();
+        TestPlatform p;
+        m_server->signInApp();
+        ManualTicks ticks;
+        UjianState u;
+        u.buka("21", teks(tanpaSuara(dokumen(*m_server, 0), 1)));
+        u.habis();
+        QCOMPARE(u.currentNo(), 2);
+        QVERIFY(targets(*m_server, "/api/ujian/jawab/").isEmpty());
+        u.pilih(0);
+        u.habis();
+        QVERIFY(waitSettled());
+        QCOMPARE(u.currentNo(), 3);
+        QCOMPARE(targets(*m_server, "/api/ujian/jawab/"), QStringList{"/api/ujian/jawab/21/1/11/102/1021"});
+        u._bukasoal(4);
+        u.lewati();
+        QVERIFY(waitSettled());
+        QCOMPARE(targets(*m_server, "/api/ujian/simpan/"), QStringList{"/api/ujian/simpan/21/1/4/20"});
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Nilai"));
+    }
+
+    // Two failed saves in a row: one dialog; after a success the next failure shows one again.
+    void saveErrorsShownOnceUntilSuccess()
+    {
+        fresh();
+        TestPlatform p;
+        m_server->signInApp();
+        UjianState u;
+        u.buka("21", teks(tanpaSuara(dokumen(*m_server, 1), 0)));
+        QVERIFY(m_server->setFault("api/ujian/jawab/*", "body", {{"body", R"({"result":"gagal"})"}, {"times", "2"}}));
+        jawab(u, 0);
+        QCOMPARE(Dialogs::instance().topContent(), QStringLiteral("Tidak terjadi apa apa"));
+        Dialogs::instance().closeAll();
+        jawab(u, 0);
+        QCOMPARE(Dialogs::instance().open().size(), 0);
+        QCOMPARE(u.currentNo(), 1);
+        QVERIFY(!u.dokumen().soal(1).dijawab);
+        QCOMPARE(ModulUjian::instance().zawarudo(), false); // the time runs again
+        jawab(u, 0);
+        QCOMPARE(u.currentNo(), 2);
+        QVERIFY(m_server->setFault("api/ujian/jawab/*", "close", {{"times", "1"}}));
+        jawab(u, 2);
+        QCOMPARE(Dialogs::instance().open().size(), 1);
+        QCOMPARE(u.currentNo(), 2);
+        QCOMPARE(u.chosenAnswer().toLongLong(), u.dokumen().soal(2).answers[2].id); // kept
+    }
+
+    // Leaving the application: the first return warns, every later one finishes.
+    void leavingTheApplication_data()
+    {
+        QTest::addColumn<int>("absences");
+        QTest::addColumn<int>("finishes");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("once") << 1 << 0
+                              << "Anda tidak diperbolehkan keluar atau screenshot aplikasi selama melaksanakan ujian, "
+                                 "jika anda keluar sekali lagi maka Ujian akan selesai";
+        QTest::newRow("twice") << 2 << 1 << "";
+        QTest::newRow("three times") << 3 << 2 << "";
+    }
+    void leavingTheApplication()
+    {
+        QFETCH(int, absences);
+        QFETCH(int, finishes);
+        QFETCH(QString, dialog);
+        fresh();
+        TestPlatform p;
+        m_server->signInApp();
+        UjianState u;
+        u.buka("21", teks(tanpaSuara(dokumen(*m_server, 1), 0)));
+        u.jendela(QWindow::Windowed); // focus and other changes are no absence
+        u.jendela(QWindow::Maximized);
+        QCOMPARE(u.leaveCount(), 0);
+        for (int i = 0; i < absences; ++i) {
+            Dialogs::instance().closeAll();
+            u.jendela(i % 2 ? QWindow::Hidden : QWindow::Minimized);
+            QVERIFY(u.resumeOverlay());
+            u.jendela(QWindow::FullScreen);
+            QVERIFY(!u.resumeOverlay());
+            QVERIFY(waitSettled());
+        }
+        QCOMPARE(u.leaveCount(), absences);
+        QCOMPARE(targets(*m_server, "/api/ujian/simpan/").size(), finishes);
+        if (!dialog.isEmpty())
+            QCOMPARE(Dialogs::instance().topContent(), dialog);
+    }
+
+    // Nine ticks without download progress: cancelled, the long message, the
+    // button offers the download again; a later answer plays nothing.
+    void stalledAudioDownload()
+    {
+        fresh();
+        TestPlatform p;
+        m_server->signInApp();
+        ManualTicks ticks;
+        QVERIFY(m_server->setFault("api/ujian/media/*", "hang", {{"ms", "4000"}, {"times", "1"}}));
+        UjianState u;
+        u.buka("21", teks(dokumen(*m_server, 0)));
+        QTRY_VERIFY(ModulUjian::instance().progress().value_or(0) > 0.4);
+        QCOMPARE(u.labelSuara(), QStringLiteral("Loading Audio"));
+        // The first tick sees the progress; nine more without any give up.
+        for (int i = 0; i < 10; ++i) {
+            QCOMPARE(Dialogs::instance().open().size(), 0);
+            ticks.tick();
+        }
+        QCOMPARE(Dialogs::instance().topContent(), kMacet);
+        QVERIFY(!ModulUjian::instance().load());
+        QVERIFY(ModulUjian::instance().zawarudo()); // the time stands until the audio comes
+        QCOMPARE(u.labelSuara(), QStringLiteral("Download Audio"));
+        QCOMPARE(u.countdown()->teks(), QStringLiteral("-"));
+        QVERIFY(waitSettled());
+        QVERIFY(!p.audio.calls.contains("play"));
+        // The button fetches it again; this time it comes and plays.
+        Dialogs::instance().closeAll();
+        u.tombolSuara();
+        QTRY_COMPARE(u.labelSuara(), QStringLiteral("Stop Audio"));
+        QVERIFY(!ModulUjian::instance().zawarudo());
+    }
+
+    // Audio without a declared length still arrives whole and plays; a pause
+    // lets the time run; pressing again resumes.
+    void audioWithoutLengthPausesAndResumes()
+    {
+        fresh();
+        TestPlatform p;
+        m_server->signInApp();
+        QVERIFY(m_server->setFault("api/ujian/media/*", "nolength", {{"times", "1"}}));
+        UjianState u;
+        u.buka("21", teks(dokumen(*m_server, 0)));
+        QCOMPARE(u.labelSuara(), QStringLiteral("Loading Audio"));
+        QTRY_COMPARE(u.labelSuara(), QStringLiteral("Stop Audio"));
+        QFile served(DEMO_PUBLIC_DIR "/media/101.mp3");
+        QVERIFY(served.open(QIODevice::ReadOnly));
+        QFile saved(BerkasUjian::suara(101));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), served.readAll());
+        QVERIFY(p.audio.calls.contains("load:" + BerkasUjian::suara(101)));
+        u.tombolSuara();
+        QCOMPARE(ModulUjian::instance().suara(), ModulUjian::Paused);
+        QCOMPARE(u.labelSuara(), QStringLiteral("Play Audio"));
+        QVERIFY(!ModulUjian::instance().zawarudo());
+        const int fetches = targets(*m_server, "/api/ujian/media/").size();
+        u.tombolSuara();
+        QCOMPARE(ModulUjian::instance().suara(), ModulUjian::Playing);
+        QCOMPARE(targets(*m_server, "/api/ujian/media/").size(), fetches); // resumed, not fetched
+        // Paused on question 1's audio, question 2's audio is fetched, not resumed.
+        u.pause();
+        u._bukasoal(2);
+        QTRY_COMPARE(u.labelSuara(), QStringLiteral("Stop Audio"));
+        QCOMPARE(targets(*m_server, "/api/ujian/media/").constLast(), QStringLiteral("/api/ujian/media/[token]/102"));
+        QVERIFY(p.audio.calls.constLast() == "play");
+        // A player that cannot play: the message, and the time stays still.
+        p.audio.ok = false;
+        u._bukasoal(3);
+        QTRY_COMPARE(Dialogs::instance().topContent(), QStringLiteral("Gagal mengambil data suara. silahkan klik suara lagi"));
+        QCOMPARE(u.labelSuara(), QStringLiteral("Download Audio"));
+    }
+
+    // Entry: "Batal" sends nothing; each answer of the server leads where it should.
+    void entry_data()
+    {
+        QTest::addColumn<QString>("fault"); // a body the server answers instead, "" its own
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("success") << "" << "Ujian" << "";
+        QTest::newRow("sudah") << R"({"result":"sudah"})" << "Nilai" << "Kamu telah mengerjakan Section ini";
+        QTest::newRow("error") << R"({"result":"error","title":"Tes belum dibuka"})" << "Riwayat" << "Tes belum dibuka";
+        QTest::newRow("other") << R"({"result":"tunggu"})" << "Jadwal2" << "Tidak terjadi apa apa";
+        QTest::newRow("unreadable document") << R"({"result":"success","categories":{}})" << "Jadwal2"
+                                             << "Periksa koneksi pada perangkat anda";
+        QTest::newRow("401") << "401" << "Login" << "";
+    }
+    void entry()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, screen);
+        QFETCH(QString, dialog);
+        fresh();
+        AppView view(m_server->baseUrl());
+        m_server->signInApp();
+        QVERIFY(view.load());
+        Navigator::instance().replace(Layar::Jadwal2);
+        QVERIFY(view.settle());
+        if (fault == u"401")
+            QVERIFY(m_server->setFault("api/ujian/buka/*", "status", {{"status", "401"}}));
+        else if (!fault.isEmpty())
+            QVERIFY(m_server->setFault("api/ujian/buka/*", "body", {{"body", fault}}));
+        bukaujian("21");
+        QCOMPARE(Dialogs::instance().topTitle(), QStringLiteral("Peraturan Ujian"));
+        Dialogs::instance().choose(Dialogs::instance().open().constLast().toMap().value("id").toInt(), 0);
+        QVERIFY(waitSettled());
+        QVERIFY(targets(*m_server, "/api/ujian/buka/").isEmpty());
+        bukaujian("21");
+        Dialogs::instance().choose(Dialogs::instance().open().constLast().toMap().value("id").toInt(), 1);
+        QCOMPARE(Dialogs::instance().open().size(), 0); // closed at once
+        QTRY_COMPARE(view.currentName(), screen);
+        QVERIFY(waitSettled());
+        QCOMPARE(targets(*m_server, "/api/ujian/buka/"), QStringList{"/api/ujian/buka/21"});
+        if (!dialog.isEmpty())
+            QTRY_VERIFY(Dialogs::instance().topContent().startsWith(dialog));
+        QCOMPARE(Link::instance().isUjian(), screen == u"Ujian");
+    }
+
+    // Through the screen: the buttons, the keyboard, the grid, the back action.
+    void examScreen()
+    {
+        fresh();
+        AppView view(m_server->baseUrl());
+        m_server->signInApp();
+        QVERIFY(view.load());
+        Navigator::instance().replace(Layar::Ujian, {{"ujianId", "21"}, {"dokumen", teks(dokumen(*m_server, 1))}});
+        QTRY_COMPARE(view.currentName(), QStringLiteral("Ujian"));
+        QVERIFY(view.settle());
+        auto *u = view.currentItem()->findChild<UjianState *>();
+        QVERIFY(u);
+        QCOMPARE(view.find("persen")->property("text").toString(), QStringLiteral("0.0 %"));
+        QVERIFY(view.find("tombolLewati")->isVisible());
+        QVERIFY(!view.find("tombolSuara")->isVisible());
+        QVERIFY(!view.find("pratinjauKamera")->isVisible());
+
+        QVERIFY(view.click("tombolSimpan")); // nothing chosen
+        QCOMPARE(Dialogs::instance().topContent(), QStringLiteral("Kamu belum jawab"));
+        Dialogs::instance().closeAll();
+        QVERIFY(targets(*m_server, "/api/ujian/jawab/").isEmpty());
+
+        QVERIFY(view.click("pilihan1"));
+        QVERIFY(view.click("tombolSimpan"));
+        QVERIFY(view.settle());
+        QCOMPARE(u->currentNo(), 2);
+        QCOMPARE(view.find("hitungan")->property("text").toString(), QStringLiteral("1/7"));
+        QVERIFY(view.click("tombolLewati"));
+        QCOMPARE(u->currentNo(), 3);
+        // The keyboard: C chooses the third option, Enter saves.
+        view.press(Qt::Key_C);
+        QCOMPARE(u->chosenAnswer().toLongLong(), u->dokumen().soal(3).answers[2].id);
+        view.press(Qt::Key_Return);
+        QVERIFY(view.settle());
+        QCOMPARE(u->currentNo(), 4);
+        QCOMPARE(targets(*m_server, "/api/ujian/jawab/"),
+                 QStringList({"/api/ujian/jawab/21/2/12/201/2012", "/api/ujian/jawab/21/2/12/203/2033"}));
+
+        // The grid: question 7, the last, offers only "Simpan".
+        QVERIFY(view.click("menuSoal"));
+        QTRY_COMPARE(view.find("panelSamping")->x(), 0.0);
+        QVERIFY(view.click("nomor7"));
+        QCOMPARE(u->currentNo(), 7);
+        QCOMPARE(u->nomor()->get(0).value("keadaan").toString(), QStringLiteral("sudah"));
+        QCOMPARE(u->nomor()->get(6).value("keadaan").toString(), QStringLiteral("sekarang"));
+        Navigator::instance().back(); // the panel closes first
+        QTRY_VERIFY(!view.find("panelSamping")->isVisible());
+        QVERIFY(!view.find("tombolLewati")->isVisible());
+        QVERIFY(view.click("pilihan0"));
+        QVERIFY(view.click("tombolSimpan"));
+        QTRY_COMPARE(Dialogs::instance().topContent(), QStringLiteral("Kamu baru selesai 3 dari 7 Yakin ingin menyelesaikan? "));
+
+        // The back action always asks; "Batal" stays.
+        Dialogs::instance().closeAll();
+        Navigator::instance().back();
+        QCOMPARE(Dialogs::instance().topTitle(), QStringLiteral("Keluar Ujian"));
+        Navigator::instance().back(); // closes the dialog like "Batal"
+        QCOMPARE(view.currentName(), QStringLiteral("Ujian"));
+        u->siap();
+        Dialogs::instance().choose(Dialogs::instance().open().constLast().toMap().value("id").toInt(), 1);
+        QTRY_COMPARE(view.currentName(), QStringLiteral("Nilai"));
+        QVERIFY(!Link::instance().isUjian());
+    }
+
+    // A whole Reading section through the screen, with saves delayed past the
+    // limit and failed on the way: what the client shows as saved is exactly
+    // what the server's ledger holds.
+    void readingSectionMatchesTheLedger()
+    {
+        fresh();
+        AppView view(m_server->baseUrl());
+        m_server->signInApp();
+        QVERIFY(view.load());
+        ServerApi::instance().setTimeLimit(800);
+        // The stand-in's own entry: Listening comes first, so finish it.
+        QVERIFY(m_server->get("api/ujian/simpan/21/1/4/20", Link::instance().token()));
+        QVERIFY(m_server->get("api/ujian/simpan/21/2/7/20", Link::instance().token()));
+        masukujian("21");
+        QTRY_COMPARE(view.currentName(), QStringLiteral("Ujian"));
+        QVERIFY(view.settle());
+        auto *u = view.currentItem()->findChild<UjianState *>();
+        QVERIFY(u);
+        QCOMPARE(u->namaKategori(), QStringLiteral("Reading Comprehension"));
+        const QStringList faults = {"", "delay", "status", "", "delay"};
+        for (int n = 1; n <= 5; ++n) {
+            Dialogs::instance().closeAll();
+            const QString fault = faults[n - 1];
+            if (fault == u"delay")
+                QVERIFY(m_server->setFault("api/ujian/jawab/*", "delay", {{"ms", "1500"}, {"times", "1"}}));
+            else if (fault == u"status")
+                QVERIFY(m_server->setFault("api/ujian/jawab/*", "status", {{"status", "500"}, {"times", "1"}}));
+            if (u->currentNo() != n)
+                u->_bukasoal(n);
+            QVERIFY(view.click(QByteArray("pilihan" + QByteArray::number(n % 4)).constData()));
+            QVERIFY(view.click("tombolSimpan"));
+            QVERIFY(view.settle());
+        }
+        QVERIFY(waitSettled());
+        QTRY_COMPARE(tersimpan(*u), ledger(*m_server));
+        QCOMPARE(int(tersimpan(*u).size()), 4); // the failed one is not saved
+        Dialogs::instance().closeAll();
+        u->siap();
+        QCOMPARE(Dialogs::instance().topContent(), QStringLiteral("Kamu baru selesai 4 dari 5 Yakin ingin menyelesaikan? "));
+        Dialogs::instance().choose(Dialogs::instance().open().constLast().toMap().value("id").toInt(), 1);
+        QTRY_COMPARE(view.currentName(), QStringLiteral("Nilai"));
+        QCOMPARE(targets(*m_server, "/api/ujian/simpan/").constLast(), QStringLiteral("/api/ujian/simpan/21/3/5/20"));
+    }
+};
+
+QTEST_MAIN(TestExam)
+#include "tst_exam.moc"
