@@ -89,4 +89,16 @@ std::string pembayaran(const nlohmann::json &record, const std::string &paymentI
     return page("Pembayaran", body);
 }
 
+std::string sertifikat(const std::string &nama, const std::string &tes, const std::string &total,
+                       const std::vector<std::pair<std::string, std::string>> &rows)
+{
+    std::string body = "<h1>Sertifikat Hasil Tes</h1><p>Diberikan kepada</p><h2>" + escaped(nama) + "</h2><p>atas "
+        + escaped(tes) + "</p><table>";
+    for (const auto &[section, count] : rows)
+        body += "<tr><td>" + escaped(section) + "</td><td><b>" + escaped(count) + "</b></td></tr>";
+    body += "</table><p>Nilai akhir: <b>" + escaped(total) + "</b></p>"
+            "<p><button onclick=\"window.print()\">Cetak</button></p>";
+    return page("Sertifikat", body);
+}
+
 } // namespace pages

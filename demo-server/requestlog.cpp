@@ -37,7 +37,7 @@ void RequestLog::record(const httplib::Request &req, bool withForm)
     nlohmann::json entry;
     entry["method"] = req.method;
     // The payment page and the listening audio carry the bearer token in their path.
-    static const std::regex tokenInPath(R"((/webapi/user/vantro/bayar/|/api/ujian/media/)[^/]+)");
+    static const std::regex tokenInPath(R"((/webapi/user/vantro/bayar/|/api/ujian/media/|/api/ujian/sertifikat/\d+/)[^/]+)");
     entry["target"] = std::regex_replace(req.target, tokenInPath, "$1[token]");
     nlohmann::json headers = nlohmann::json::object();
     for (const auto &[name, value] : req.headers) {

@@ -472,6 +472,60 @@ void addRoutes(httplib::Server &server, Backend &backend)
                                  store.finishSection(u.id, id, cat);
                                  sendJson(res, 200, {{"result", "success"}});
                              });
+    router->addAuthed("GET", "api/ujian/histori", [&store](const Request &, Response &res, const User &u) {
+        sendJson(res, 200, {{"result", "success"}, {"exams", {{"data", store.history(u.id)}, {"last_page", 1}}}});
+    });
+    // Scores from the answer ledger; "belum" before any section is finished.
+    const auto hasil = [&store](long long userId, long long id) {
+        std::vector<ujian::Hasil> list;
+        const auto done = store.finishedSections(userId, id);
+        const auto answers = store.answers(userId, id);
+        for (const long long cat : ujian::seksi())
+            if (std::find(done.begin(), done.end(), cat) != done.end())
+                list.push_back(ujian::nilai(cat, answers));
+        return list;
+    };
+    router->addAuthedPattern("GET", R"(api/ujian/nilai/(\d+))", "api/ujian/nilai/*",
+                             [&store, hasil](const Request &req, Response &res, const User &u) {
+                                 const long long id = std::stoll(req.matches[1]);
+                                 if (!store.enrolled(u.id, id)) {
+                                     sendJson(res, 200, {{"result", "error"}, {"title", "Tes tidak ditemukan"}});
+                                     return;
+                                 }
+                                 const auto list = hasil(u.id, id);
+                                 if (list.empty()) {
+                                     sendJson(res, 200, {{"result", "belum"}});
+                                     return;
+                                 }
+                                 nlohmann::json nilai = nlohmann::json::array();
+                                 for (const auto &h : list)
+                                     nilai.push_back({{"category_name", h.nama}, {"jawab", h.jawab}, {"dilewati", h.dilewati},
+                                                      {"benar", h.benar}, {"salah", h.salah}});
+                                 const int total = ujian::total(list);
+                                 sendJson(res, 200, {{"result", "success"}, {"total_nilai", std::to_string(total)},
+                                                     {"package", {{"package_name", store.scheduleName(id)}}},
+                                                     {"lulus", total >= 450 ? "lulus" : "tidak"}, {"nilai", nilai}});
+                             });
+    // The certificate, opened in the browser: the token in the path stands for the session.
+    router->addPattern("GET", R"(api/ujian/sertifikat/(\d+)/([0-9a-f]+)/print)", "api/ujian/sertifikat/*",
+                       [&store, hasil](const Request &req, Response &res) {
+                           const long long id = std::stoll(req.matches[1]);
+                           const auto user = store.userForToken(req.matches[2]);
+                           const auto list = user ? hasil(user->id, id) : std::vector<ujian::Hasil>{};
+                           if (!user || list.empty()) {
+                               res.status = 404;
+                               res.set_content(pages::sertifikat("-", "Sertifikat tidak ditemukan", "-", {}),
+                                               "text/html; charset=utf-8");
+                               return;
+                           }
+                           std::vector<std::pair<std::string, std::string>> rows;
+                           for (const auto &h : list)
+                               rows.emplace_back(h.nama, std::to_string(h.benar) + "/" + std::to_string(h.jumlah));
+                           res.set_content(pages::sertifikat(user->nama, store.scheduleName(id),
+                                                             std::to_string(ujian::total(list)), rows),
+                                           "text/html; charset=utf-8");
+                       });
+
     // Listening audio: the token travels in the path, the request carries no headers.
     router->addPattern("GET", R"(api/ujian/media/([0-9a-f]+)/(\d+))", "api/ujian/media/*",
                        [&store, &backend](const Request &req, Response &res) {

@@ -706,3 +706,23 @@ nlohmann::json Store::ledger()
                         {"soal", q.integer(3)}, {"jawaban", q.integer(4)}, {"at", q.text(5)}});
     return rows;
 }
+
+nlohmann::json Store::history(long long userId)
+{
+    std::lock_guard lock(m_mutex);
+    Statement q(m_db,
+                "SELECT s.ujian, j.nama, MAX(s.at) AS t FROM seksi_selesai s JOIN jadwal j ON j.id = s.ujian"
+                " WHERE s.user_id = ? GROUP BY s.ujian ORDER BY t DESC, s.ujian",
+                {std::to_string(userId)});
+    nlohmann::json rows = nlohmann::json::array();
+    while (q.step())
+        rows.push_back({{"id", q.integer(0)}, {"packages", {{"package_name", q.text(1)}}}, {"waktu_mengerjakan", q.text(2)}});
+    return rows;
+}
+
+std::string Store::scheduleName(long long jadwalId)
+{
+    std::lock_guard lock(m_mutex);
+    Statement q(m_db, "SELECT nama FROM jadwal WHERE id = ?", {std::to_string(jadwalId)});
+    return q.step() ? q.text(0) : std::string();
+}

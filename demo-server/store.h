@@ -77,6 +77,9 @@ public:
     void recordAnswer(long long userId, long long ujianId, long long categoryId, long long soalId, long long jawabanId);
     void finishSection(long long userId, long long ujianId, long long categoryId);
     nlohmann::json ledger();
+    // Tests with a finished section, newest first: id, name, when the last section was finished.
+    nlohmann::json history(long long userId);
+    std::string scheduleName(long long jadwalId);
 
     static std::string randomHex(int bytes);
     static std::string hashPassword(const std::string &salt, const std::string &password);

@@ -9,6 +9,7 @@ struct Soal {
     std::vector<std::string> pilihan; // answer ids are id * 10 + index + 1
     bool suara = false;
     int time = 0;
+    int kunci = 0; // index of the correct option
 };
 
 struct Seksi {
@@ -74,6 +75,16 @@ const std::vector<Seksi> &bank()
          }},
     };
     return sections;
+}
+
+// The correct option of each question, counted from 0.
+int kunci(long long soalId)
+{
+    static const std::map<long long, int> keys{{101, 1}, {102, 2}, {103, 1}, {104, 2}, {201, 1}, {202, 1},
+                                               {203, 2}, {204, 1}, {205, 1}, {206, 0}, {207, 1}, {301, 0},
+                                               {302, 1}, {303, 1}, {304, 2}, {305, 1}};
+    const auto it = keys.find(soalId);
+    return it == keys.end() ? 0 : it->second;
 }
 
 const Seksi *cari(long long categoryId)
@@ -147,6 +158,39 @@ bool adaSuara(long long soalId)
             if (q.id == soalId)
                 return q.suara;
     return false;
+}
+
+Hasil nilai(long long categoryId, const std::map<long long, long long> &dijawab)
+{
+    Hasil h;
+    const Seksi *s = cari(categoryId);
+    if (!s)
+        return h;
+    h.nama = s->nama;
+    h.jumlah = int(s->soal.size());
+    for (const Soal &q : s->soal) {
+        const auto it = dijawab.find(q.id);
+        if (it == dijawab.end()) {
+            ++h.dilewati;
+            continue;
+        }
+        ++h.jawab;
+        if (it->second == q.id * 10 + kunci(q.id) + 1)
+            ++h.benar;
+        else
+            ++h.salah;
+    }
+    return h;
+}
+
+int total(const std::vector<Hasil> &hasil)
+{
+    int benar = 0, jumlah = 0;
+    for (const Hasil &h : hasil) {
+        benar += h.benar;
+        jumlah += h.jumlah;
+    }
+    return jumlah == 0 ? 310 : 310 + (367 * benar + jumlah / 2) / jumlah;
 }
 
 } // namespace ujian

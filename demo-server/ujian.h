@@ -21,4 +21,13 @@ bool jawabanSah(long long categoryId, long long questcollId, long long soalId, l
 // Questions with listening audio, served as public/media/ID.mp3.
 bool adaSuara(long long soalId);
 
+// A finished section's result from the candidate's last answers.
+struct Hasil {
+    std::string nama;
+    int jawab = 0, dilewati = 0, benar = 0, salah = 0, jumlah = 0;
+};
+Hasil nilai(long long categoryId, const std::map<long long, long long> &dijawab);
+// The total on the 310-677 scale of the sections given.
+int total(const std::vector<Hasil> &hasil);
+
 } // namespace ujian

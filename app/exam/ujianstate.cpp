@@ -385,7 +385,7 @@ void UjianState::selesai()
             m_finishing = false;
             if (Hasil(reply.object()).is(u"success")) {
                 Link::instance().setIsUjian(false);
-                Navigator::instance().replace(Layar::Nilai, {{QStringLiteral("id"), m_id}});
+                Navigator::instance().replace(Layar::Nilai, {{QStringLiteral("ujianId"), m_id}});
             } else {
                 Dialogs::instance().noResult(kTidakTerjadi);
             }

@@ -30,6 +30,8 @@ const QHash<int, QString> &screenFiles()
         {Layar::Password, QStringLiteral("profile/Password.qml")},
         {Layar::RiwayatPembayaran, QStringLiteral("notify/RiwayatPembayaran.qml")},
         {Layar::Ujian, QStringLiteral("exam/Ujian.qml")},
+        {Layar::Riwayat, QStringLiteral("results/Riwayat.qml")},
+        {Layar::Nilai, QStringLiteral("results/Nilai.qml")},
     };
     return files;
 }

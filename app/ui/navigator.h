@@ -43,9 +43,9 @@ enum Id {
     Password,
     RiwayatPembayaran,
     Ujian,
-    // Still to be built: they open the placeholder.
     Riwayat,
     Nilai,
+    // Still to be built: they open the placeholder.
     Notifikasi,
     EBook,
     EBookDetail,

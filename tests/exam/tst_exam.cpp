@@ -607,8 +607,15 @@ private slots:
         QTRY_COMPARE(view.currentName(), screen);
         QVERIFY(waitSettled());
         QCOMPARE(targets(*m_server, "/api/ujian/buka/"), QStringList{"/api/ujian/buka/21"});
+        // The next screen may open dialogs of its own above this one.
+        const auto open = [&dialog] {
+            for (const QVariant &d : Dialogs::instance().open())
+                if (d.toMap().value("content").toString().startsWith(dialog))
+                    return true;
+            return false;
+        };
         if (!dialog.isEmpty())
-            QTRY_VERIFY(Dialogs::instance().topContent().startsWith(dialog));
+            QTRY_VERIFY(open());
         QCOMPARE(Link::instance().isUjian(), screen == u"Ujian");
     }
 

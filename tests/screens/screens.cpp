@@ -18,6 +18,7 @@
 #include "ui/navigator.h"
 #include "exam/bukaujian.h"
 #include "exam/ujianstate.h"
+#include "results/nilai.h"
 
 #include <QWindow>
 
@@ -78,6 +79,18 @@ void bukaSeksi(int seksi, bool streaming = false)
     const QByteArray doc =
         server->get(QStringLiteral("__dokumen/%1%2").arg(seksi).arg(streaming ? "?streaming=y" : ""), {}).value_or(QByteArray());
     go("Ujian", {{"ujianId", "21"}, {"dokumen", QString::fromUtf8(doc)}});
+}
+
+// The candidate answers a few questions of test 21 and finishes its three sections.
+void selesaikanSemua()
+{
+    signIn();
+    const QString token = Link::instance().token();
+    for (const char *jawab : {"1/11/101/1012", "1/11/102/1021", "2/12/201/2012", "2/12/202/2022", "2/12/203/2031",
+                              "3/13/301/3011", "3/13/302/3022", "3/13/304/3043"})
+        server->get(QStringLiteral("api/ujian/jawab/21/") + jawab, token);
+    for (const char *seksi : {"1/4", "2/7", "3/5"})
+        server->get(QStringLiteral("api/ujian/simpan/21/%1/20").arg(seksi), token);
 }
 
 UjianState *ujian(QQuickView &view)
@@ -201,6 +214,28 @@ QList<Scene> scenes()
          }, 1500},
         {"password", kMain, [](QQuickView &) { signIn(); go("Password"); }},
         {"riwayat-pembayaran", kMain, [](QQuickView &) { signIn(); go("RiwayatPembayaran"); }, 1500},
+        {"riwayat-kosong", kMain, [](QQuickView &) { signIn(); go("Riwayat"); }, 1500},
+        {"riwayat", kMain, [](QQuickView &) { selesaikanSemua(); go("Riwayat"); }, 1500},
+        {"nilai-menunggu", kMain, [](QQuickView &) {
+             selesaikanSemua();
+             server->setFault("api/ujian/nilai/*", "delay", {{"ms", "3000"}, {"times", "1"}});
+             go("Nilai", {{"ujianId", "21"}});
+         }, 800},
+        {"nilai", kMain, [](QQuickView &) { selesaikanSemua(); go("Nilai", {{"ujianId", "21"}}); }, 1500},
+        {"nilai-detail", kMain, [](QQuickView &view) {
+             selesaikanSemua();
+             go("Nilai", {{"ujianId", "21"}});
+             QTest::qWait(1200);
+             QMetaObject::invokeMethod(view.rootObject()->findChild<QObject *>("Nilai")->findChild<NilaiState *>(), "lihatDetail");
+         }, 1000},
+        {"nilai-detail-akhir", kMain, [](QQuickView &view) {
+             selesaikanSemua();
+             go("Nilai", {{"ujianId", "21"}});
+             QTest::qWait(1200);
+             auto *state = view.rootObject()->findChild<QObject *>("Nilai")->findChild<NilaiState *>();
+             state->lihatDetail();
+             state->pilih(2);
+         }, 1000},
         {"ujian-peraturan", kMain, [](QQuickView &) { signIn(); go("Home"); bukaujian("21"); }, 1500},
         {"ujian-struktur", kMain, [](QQuickView &) { bukaSeksi(1); }, 1500},
         {"ujian-struktur-kamera", kMain, [](QQuickView &) { bukaSeksi(1, true); }, 1500},

@@ -57,14 +57,14 @@ private slots:
     {
         AppView shell;
         QVERIFY(shell.load());
-        Navigator::instance().replace(Layar::Riwayat);
-        QTRY_COMPARE(shell.currentName(), QStringLiteral("Riwayat"));
+        Navigator::instance().replace(Layar::EBook);
+        QTRY_COMPARE(shell.currentName(), QStringLiteral("EBook"));
 
         // With a dialog open, the back action closes the dialog first.
         Dialogs::instance().noResult("Informasi penting");
         shell.press(Qt::Key_Escape);
         QVERIFY(Dialogs::instance().open().isEmpty());
-        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Riwayat"));
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("EBook"));
 
         shell.press(Qt::Key_Escape);
         QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Home"));
@@ -167,10 +167,10 @@ private slots:
         }
         QVERIFY(built >= 13);
 
-        Navigator::instance().replace(Layar::Riwayat, {{"kembali", int(Layar::Home)}});
+        Navigator::instance().replace(Layar::Galeri, {{"kembali", int(Layar::Home)}});
         QTRY_COMPARE(shell.find("placeholderTitle") ? shell.find("placeholderTitle")->property("text").toString()
                                                     : QString(),
-                     QStringLiteral("Riwayat"));
+                     QStringLiteral("Galeri"));
     }
 
     void unknownScreenIsRefused()

@@ -1,0 +1,400 @@
+import QtQuick
+import QtQuick.Controls
+import App
+
+// "Daftar Nilai": the score report of one test, summary or detail.
+Rectangle {
+    id: page
+    objectName: "Nilai"
+    property string ujianId
+    readonly property real s: Fungsi.s
+    color: "#f3f6fb"
+
+    NilaiState { id: logika; ujianId: page.ujianId }
+    function kehome() { logika.kehome() }
+    Component.onCompleted: logika.createnilai()
+
+    Rectangle { // the blue band
+        width: parent.width
+        height: 200 * page.s
+        color: Tema.biruHeader
+    }
+
+    Flickable {
+        id: gulir
+        objectName: "gulirNilai"
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        contentHeight: isi.height + 40 * page.s
+        clip: true
+        boundsBehavior: Flickable.DragOverBounds
+        onDragEnded: if (contentY < -80 * page.s) logika._refresh()
+        ScrollBar.vertical: ScrollBar {}
+
+        Column {
+            id: isi
+            y: 12 * page.s
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(page.width - 32 * page.s, 720 * page.s)
+            spacing: 16 * page.s
+
+            Rectangle { // before a result
+                objectName: "statusNilai"
+                visible: !logika.loaded
+                width: parent.width
+                height: 120 * page.s
+                radius: 16 * page.s
+                color: "white"
+                Text {
+                    objectName: "teksStatus"
+                    anchors.centerIn: parent
+                    text: logika.status
+                    font.pixelSize: 20 * page.s
+                    font.bold: true
+                    color: Tema.biru
+                }
+            }
+
+            Rectangle {
+                id: kartu
+                objectName: "kartuNilai"
+                visible: logika.loaded
+                width: parent.width
+                height: badan.height + 40 * page.s
+                radius: 16 * page.s
+                color: "white"
+                Behavior on height { NumberAnimation { duration: 300 } }
+                clip: true
+                Column {
+                    id: badan
+                    x: 20 * page.s
+                    y: 20 * page.s
+                    width: parent.width - 40 * page.s
+                    spacing: 14 * page.s
+                    Text {
+                        objectName: "judulNilai"
+                        width: parent.width
+                        text: logika.detail ? "Detail Skor Tes" : logika.judul
+                        textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 20 * page.s
+                        font.bold: true
+                        color: Tema.teks
+                    }
+                    Row { // 50 short dashes
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: (badan.width - 50 * 4 * page.s) / 49
+                        Repeater {
+                            model: 50
+                            Rectangle { width: 4 * page.s; height: 2 * page.s; color: Tema.biru }
+                        }
+                    }
+
+                    // Summary
+                    Column {
+                        visible: !logika.detail
+                        width: parent.width
+                        spacing: 12 * page.s
+                        Repeater {
+                            model: logika.seksi
+                            delegate: Column {
+                                required property int index
+                                required property string nama
+                                required property real fraksi
+                                required property string hitungan
+                                objectName: "ringkas" + index
+                                width: badan.width
+                                spacing: 8 * page.s
+                                Rectangle { visible: index > 0; width: parent.width; height: 1; color: "#e0e6ee" }
+                                Text {
+                                    text: nama === "" ? "Nilai" : nama
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: 16 * page.s
+                                    color: Tema.teks
+                                }
+                                Rectangle {
+                                    width: parent.width
+                                    height: 24 * page.s
+                                    radius: height / 2
+                                    color: "#e3eaf3"
+                                    Rectangle {
+                                        width: parent.width * fraksi
+                                        height: parent.height
+                                        radius: parent.radius
+                                        color: "#43a047"
+                                    }
+                                    Text {
+                                        anchors.centerIn: parent
+                                        text: hitungan
+                                        font.pixelSize: 13 * page.s
+                                        font.bold: true
+                                        color: Tema.teks
+                                    }
+                                }
+                            }
+                        }
+                        Row {
+                            spacing: 12 * page.s
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: "Total Nilai"
+                                font.pixelSize: 18 * page.s
+                                color: Tema.teks
+                            }
+                            Text {
+                                objectName: "totalNilai"
+                                text: logika.total
+                                font.pixelSize: 34 * page.s
+                                font.bold: true
+                                color: Tema.biruTua
+                            }
+                        }
+                        Row {
+                            width: parent.width
+                            spacing: 12 * page.s
+                            TombolPenuh {
+                                objectName: "lihatDetail"
+                                width: (parent.width - parent.spacing) / 2
+                                text: "Lihat Detail"
+                                onClicked: logika.lihatDetail()
+                            }
+                            Button {
+                                id: cetak
+                                objectName: "cetakSertifikat"
+                                width: (parent.width - parent.spacing) / 2
+                                height: 50 * page.s
+                                text: "Cetak Sertifikat"
+                                font.pixelSize: 17 * page.s
+                                font.bold: true
+                                contentItem: Text {
+                                    text: cetak.text
+                                    font: cetak.font
+                                    color: Tema.biru
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                }
+                                background: Rectangle {
+                                    radius: 12 * page.s
+                                    color: cetak.down ? "#e3f2fd" : "white"
+                                    border.color: Tema.biru
+                                    border.width: 2 * page.s
+                                }
+                                onClicked: logika.cetak()
+                            }
+                        }
+                    }
+
+                    // Detail: the selectors
+                    Column {
+                        visible: logika.detail
+                        width: parent.width
+                        spacing: 12 * page.s
+                        Text {
+                            text: logika.judul
+                            textFormat: Text.PlainText
+                            font.pixelSize: 17 * page.s
+                            font.bold: true
+                            color: Tema.teks
+                        }
+                        ListView {
+                            objectName: "pemilihSeksi"
+                            width: parent.width
+                            height: 150 * page.s
+                            orientation: ListView.Horizontal
+                            spacing: 14 * page.s
+                            clip: true
+                            model: logika.seksi
+                            delegate: Column {
+                                id: pemilih
+                                required property int index
+                                required property string nama
+                                required property real fraksi
+                                required property string hitungan
+                                objectName: "pemilih" + index
+                                readonly property bool aktif: logika.dipilih === index
+                                width: 120 * page.s
+                                spacing: 8 * page.s
+                                Item {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    width: 92 * page.s
+                                    height: width
+                                    Canvas { // a ring filled to the fraction
+                                        id: cincin
+                                        anchors.fill: parent
+                                        property real f: pemilih.fraksi
+                                        onFChanged: requestPaint()
+                                        onPaint: {
+                                            const ctx = getContext("2d")
+                                            ctx.reset()
+                                            const r = width / 2 - 6 * page.s
+                                            ctx.lineWidth = 8 * page.s
+                                            ctx.strokeStyle = "#e3eaf3"
+                                            ctx.beginPath(); ctx.arc(width / 2, height / 2, r, 0, 2 * Math.PI); ctx.stroke()
+                                            ctx.strokeStyle = "#43a047"
+                                            ctx.beginPath()
+                                            ctx.arc(width / 2, height / 2, r, -Math.PI / 2, -Math.PI / 2 + 2 * Math.PI * f)
+                                            ctx.stroke()
+                                        }
+                                    }
+                                    Text {
+                                        anchors.centerIn: parent
+                                        text: pemilih.hitungan
+                                        font.pixelSize: 15 * page.s
+                                        font.bold: true
+                                        color: Tema.teks
+                                    }
+                                }
+                                Rectangle {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    width: Math.min(parent.width, label.implicitWidth + 20 * page.s)
+                                    height: label.implicitHeight + 8 * page.s
+                                    radius: height / 2
+                                    color: pemilih.aktif ? Tema.biruHeader : "transparent"
+                                    Text {
+                                        id: label
+                                        anchors.centerIn: parent
+                                        width: Math.min(implicitWidth, pemilih.width - 20 * page.s)
+                                        text: pemilih.nama === "" ? "Nilai" : pemilih.nama
+                                        textFormat: Text.PlainText
+                                        elide: Text.ElideRight
+                                        font.pixelSize: 13 * page.s
+                                        color: pemilih.aktif ? "white" : Tema.teks
+                                    }
+                                }
+                                TapHandler { onTapped: logika.pilih(pemilih.index) }
+                            }
+                        }
+                    }
+                }
+            }
+
+            // Detail: the selected section
+            Rectangle {
+                id: seksiKartu
+                objectName: "kartuSeksi"
+                visible: logika.loaded && logika.detail && logika.seksi.count > 0
+                readonly property var pilihan: logika.seksi.count > 0 ? logika.seksi.get(logika.dipilih) : ({})
+                width: parent.width
+                height: 210 * page.s
+                radius: 16 * page.s
+                color: "white"
+                Image {
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: 16 * page.s
+                    width: 72 * page.s
+                    height: width
+                    visible: source != ""
+                    source: seksiKartu.pilihan.gambar || ""
+                    sourceSize.width: 256
+                    mipmap: true
+                }
+                Column {
+                    x: 52 * page.s
+                    y: 20 * page.s
+                    spacing: 14 * page.s
+                    Text {
+                        objectName: "namaSeksi"
+                        text: seksiKartu.pilihan.nama ? seksiKartu.pilihan.nama : "Test"
+                        textFormat: Text.PlainText
+                        font.pixelSize: 18 * page.s
+                        font.bold: true
+                        color: Tema.teks
+                    }
+                    Repeater {
+                        model: [
+                            { warna: "#43a047", label: "Jumlah Benar", kunci: "benar" },
+                            { warna: Tema.aksen, label: "Jumlah Salah", kunci: "salah" },
+                            { warna: Tema.biru, label: "Dilewati", kunci: "dilewati" }
+                        ]
+                        delegate: Row {
+                            required property var modelData
+                            spacing: 10 * page.s
+                            Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 14 * page.s; height: width; color: modelData.warna }
+                            Text { width: 140 * page.s; text: modelData.label; font.pixelSize: 15 * page.s; color: Tema.teks }
+                            Text {
+                                objectName: "nilai-" + modelData.kunci
+                                text: (seksiKartu.pilihan[modelData.kunci] || 0) + " Soal"
+                                font.pixelSize: 15 * page.s
+                                font.bold: true
+                                color: Tema.teks
+                            }
+                        }
+                    }
+                }
+                Text {
+                    objectName: "panahKiri"
+                    visible: logika.dipilih >= 1
+                    x: 8 * page.s
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Tema.panahKiri
+                    font.family: Tema.ikon
+                    font.pixelSize: 30 * page.s
+                    color: Tema.biru
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "Section sebelumnya"
+                    MouseArea { anchors.fill: parent; anchors.margins: -8 * page.s; onClicked: logika.sebelumnya() }
+                }
+                Text {
+                    objectName: "panahKanan"
+                    visible: logika.dipilih < logika.seksi.count - 1
+                    anchors.right: parent.right
+                    anchors.rightMargin: 8 * page.s
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Tema.panahKanan
+                    font.family: Tema.ikon
+                    font.pixelSize: 30 * page.s
+                    color: Tema.biru
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "Section berikutnya"
+                    MouseArea { anchors.fill: parent; anchors.margins: -8 * page.s; onClicked: logika.berikutnya() }
+                }
+            }
+
+            Rectangle {
+                visible: logika.loaded && logika.detail
+                width: parent.width
+                height: 76 * page.s
+                radius: 16 * page.s
+                color: Tema.biru
+                Text {
+                    x: 20 * page.s
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Nilai Akhir  " + logika.total
+                    font.pixelSize: 20 * page.s
+                    font.bold: true
+                    color: "white"
+                }
+                Button {
+                    id: cetak2
+                    objectName: "cetakSertifikat2"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16 * page.s
+                    anchors.verticalCenter: parent.verticalCenter
+                    height: 44 * page.s
+                    text: "Cetak Sertifikat"
+                    font.pixelSize: 15 * page.s
+                    font.bold: true
+                    contentItem: Text {
+                        text: cetak2.text
+                        font: cetak2.font
+                        color: Tema.biru
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    background: Rectangle { radius: 10 * page.s; color: cetak2.down ? "#e3f2fd" : "white" }
+                    onClicked: logika.cetak()
+                }
+            }
+        }
+    }
+
+    Hider1 {
+        id: header
+        plain: true
+        title: "Daftar Nilai "
+        onBack: page.kehome()
+    }
+}

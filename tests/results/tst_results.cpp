@@ -1,0 +1,272 @@
+// The test history and the score report, against the stand-in back end and
+// through their screens.
+
+#include "appview.h"
+#include "demoserver.h"
+#include "core/link.h"
+#include "exam/ujianstate.h"
+#include "results/nilai.h"
+#include "results/riwayat.h"
+#include "ui/dialogs.h"
+#include "ui/navigator.h"
+
+#include <QJsonDocument>
+#include <QQuickItem>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+// Test 21 of the seeded candidate: a few answers, then its sections finished.
+void selesaikan(DemoServer &server, const QStringList &sections = {"1/4", "2/7", "3/5"})
+{
+    const QString token = Link::instance().token();
+    for (const char *jawab : {"1/11/101/1012", "1/11/102/1021", "2/12/201/2012", "2/12/202/2022", "2/12/203/2031",
+                              "3/13/301/3011", "3/13/302/3022", "3/13/304/3043"})
+        QVERIFY(server.get(QStringLiteral("api/ujian/jawab/21/") + jawab, token));
+    for (const QString &s : sections)
+        QVERIFY(server.get(QStringLiteral("api/ujian/simpan/21/%1/20").arg(s), token));
+}
+
+bool shown(AppView &view, const char *name)
+{
+    QQuickItem *item = view.find(name);
+    return item && item->isVisible();
+}
+
+} // namespace
+
+class TestResults : public QObject {
+    Q_OBJECT
+    std::unique_ptr<DemoServer> m_server;
+
+    std::unique_ptr<AppView> fresh(Layar::Id screen, const QVariantMap &props = {}, bool finished = true)
+    {
+        m_server = std::make_unique<DemoServer>();
+        auto view = std::make_unique<AppView>(m_server->baseUrl());
+        m_server->signInApp();
+        if (finished)
+            selesaikan(*m_server);
+        if (!view->load())
+            return nullptr;
+        Navigator::instance().replace(screen, props);
+        if (!QTest::qWaitFor([&] { return view->currentName() == Navigator::name(screen); }) || !view->settle())
+            return nullptr;
+        return view;
+    }
+
+private slots:
+    void sectionFraction_data()
+    {
+        QTest::addColumn<int>("benar");
+        QTest::addColumn<int>("jawab");
+        QTest::addColumn<int>("dilewati");
+        QTest::addColumn<double>("fraksi");
+        QTest::addColumn<QString>("hitungan");
+        QTest::newRow("nothing answered: full bar") << 0 << 0 << 0 << 1.0 << "0/0";
+        QTest::newRow("30 of 40 answered, 10 skipped") << 30 << 40 << 10 << 0.6 << "30/50";
+        QTest::newRow("all correct") << 5 << 5 << 0 << 1.0 << "5/5";
+        QTest::newRow("more correct than counted: limited") << 7 << 5 << 0 << 1.0 << "7/5";
+    }
+    void sectionFraction()
+    {
+        QFETCH(int, benar);
+        QFETCH(int, jawab);
+        QFETCH(int, dilewati);
+        QFETCH(double, fraksi);
+        QFETCH(QString, hitungan);
+        QCOMPARE(NilaiState::fraksi(benar, jawab, dilewati), fraksi);
+        QCOMPARE(NilaiState::hitungan(benar, jawab, dilewati), hitungan);
+    }
+
+    void sectionPicture_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("listening") << "Listening Comprehension" << "qrc:/App/assets/img/Listening.png";
+        QTest::newRow("lower case: none") << "listening comprehension" << "";
+        QTest::newRow("first match wins") << "Reading and Listening" << "qrc:/App/assets/img/Listening.png";
+        QTest::newRow("structure") << "Structure and Written Expression" << "qrc:/App/assets/img/Structure.png";
+        QTest::newRow("reading") << "Reading" << "qrc:/App/assets/img/Reading.png";
+        QTest::newRow("other") << "Kanji" << "";
+    }
+    void sectionPicture()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, picture);
+        QCOMPARE(NilaiState::njir(name), picture);
+    }
+
+    void historyShapes()
+    {
+        const auto parse = [](const char *json) { return RiwayatState::baca(QJsonDocument::fromJson(json).object()); };
+        const auto one = parse(R"({"exams":{"data":[{"id":21,"packages":{"package_name":"Tes A"},"waktu_mengerjakan":"kemarin"}],"last_page":1}})");
+        QVERIFY(one);
+        QCOMPARE(one->size(), 1);
+        QCOMPARE(one->first().keJson(), QJsonDocument::fromJson(R"({"id":21,"nama":"Tes A","tanggal":"kemarin"})").object());
+        QVERIFY(!parse(R"({"result":"error"})"));
+        QVERIFY(!parse(R"({"exams":{"data":[{"id":"x"}],"last_page":1}})"));
+        QVERIFY(!parse(R"({"exams":{"data":[],"last_page":"1"}})"));
+    }
+
+    // No test taken: the empty item leads to the calendar.
+    void emptyHistory()
+    {
+        auto view = fresh(Layar::Riwayat, {}, false);
+        QVERIFY(view);
+        QVERIFY(shown(*view, "riwayatKosong"));
+        QCOMPARE(m_server->countRequests("/api/ujian/histori?page=1"), 1);
+        QVERIFY(view->click("lihatJadwalTes"));
+        QTRY_COMPARE(view->currentName(), QStringLiteral("Jadwal"));
+    }
+
+    // One test taken: one card, and each of its three targets opens its report.
+    void historyCardOpensTheReport_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("picture") << "gambar";
+        QTest::newRow("text") << "teks";
+        QTest::newRow("Buka") << "buka";
+    }
+    void historyCardOpensTheReport()
+    {
+        QFETCH(QString, target);
+        auto view = fresh(Layar::Riwayat);
+        QVERIFY(view);
+        QVERIFY(!shown(*view, "riwayatKosong"));
+        QQuickItem *card = view->find("riwayat-21");
+        QVERIFY(card);
+        QCOMPARE(view->find("riwayatList")->property("count").toInt(), 1);
+        view->click(card->findChild<QQuickItem *>(target));
+        QTRY_COMPARE(view->currentName(), QStringLiteral("Nilai"));
+        QVERIFY(view->settle());
+        QCOMPARE(m_server->countRequests("/api/ujian/nilai/21"), 1);
+        QCOMPARE(view->find("judulNilai")->property("text").toString(), QStringLiteral("Tes Bahasa Inggris Reguler"));
+    }
+
+    // A reply of another shape keeps the list; a refresh asks again.
+    void historyKeepsItsListOnAWrongReply()
+    {
+        auto view = fresh(Layar::Riwayat);
+        QVERIFY(view);
+        auto *state = view->currentItem()->findChild<RiwayatState *>();
+        QVERIFY(m_server->setFault("api/ujian/histori", "body", {{"body", R"({"exams":{"data":{}}})"}, {"times", "1"}}));
+        state->_refresh();
+        QVERIFY(view->settle());
+        QCOMPARE(state->daftar()->count(), 1);
+        QCOMPARE(Dialogs::instance().open().size(), 0);
+        QCOMPARE(m_server->countRequests("/api/ujian/histori?page=1"), 2);
+        Navigator::instance().back();
+        QTRY_COMPARE(view->currentName(), QStringLiteral("Home"));
+    }
+
+    void reportOutcomes_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("status"); // the waiting text, "" when the report shows
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("success") << "" << "Nilai" << "" << "";
+        QTest::newRow("belum") << "belum" << "Nilai" << "BELUM TES" << "Peraturan Ujian";
+        QTest::newRow("other") << R"({"result":"error"})" << "Riwayat" << "" << "";
+        QTest::newRow("failure") << "close" << "Nilai" << "GAGAL MENERIMA DATA" << "Tidak ada koneksi";
+        QTest::newRow("401") << "401" << "Login" << "" << "";
+    }
+    void reportOutcomes()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, screen);
+        QFETCH(QString, status);
+        QFETCH(QString, dialog);
+        m_server = std::make_unique<DemoServer>();
+        AppView view(m_server->baseUrl());
+        m_server->signInApp();
+        if (fault != u"belum")
+            selesaikan(*m_server);
+        if (fault == u"close")
+            QVERIFY(m_server->setFault("api/ujian/nilai/*", "close"));
+        else if (fault == u"401")
+            QVERIFY(m_server->setFault("api/ujian/nilai/*", "status", {{"status", "401"}}));
+        else if (fault.startsWith(u'{'))
+            QVERIFY(m_server->setFault("api/ujian/nilai/*", "body", {{"body", fault}}));
+        QVERIFY(view.load());
+        Navigator::instance().replace(Layar::Nilai, {{"ujianId", "21"}});
+        QTRY_COMPARE(view.currentName(), screen);
+        QVERIFY(waitSettled());
+        if (!status.isEmpty())
+            QCOMPARE(view.find("teksStatus")->property("text").toString(), status);
+        if (screen == u"Nilai" && status.isEmpty())
+            QVERIFY(shown(view, "kartuNilai"));
+        QCOMPARE(Dialogs::instance().topTitle(), dialog);
+    }
+
+    // Summary -> detail, the arrows by position, the back chain, the certificate in both views.
+    void reportViews()
+    {
+        auto view = fresh(Layar::Nilai, {{"ujianId", "21"}});
+        QVERIFY(view);
+        auto *state = view->currentItem()->findChild<NilaiState *>();
+        QCOMPARE(view->find("totalNilai")->property("text").toString(), state->total());
+        QVERIFY(view->click("cetakSertifikat"));
+        QVERIFY(view->click("lihatDetail"));
+        QVERIFY(state->detail());
+        QCOMPARE(view->find("judulNilai")->property("text").toString(), QStringLiteral("Detail Skor Tes"));
+        const QList<QPair<bool, bool>> arrows = {{false, true}, {true, true}, {true, false}};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(state->dipilih(), i);
+            QCOMPARE(shown(*view, "panahKiri"), arrows[i].first);
+            QCOMPARE(shown(*view, "panahKanan"), arrows[i].second);
+            if (i < 2)
+                QVERIFY(view->click("panahKanan"));
+        }
+        QVERIFY(view->click("pemilih0"));
+        QCOMPARE(state->dipilih(), 0);
+        QCOMPARE(view->find("nilai-benar")->property("text").toString(), QStringLiteral("1 Soal"));
+        QVERIFY(view->click("cetakSertifikat2"));
+        const QUrl expected(Link::instance().baseUrl() + "api/ujian/sertifikat/21/" + Link::instance().token() + "/print");
+        QCOMPARE(view->platform.urls.opened, QList<QUrl>({expected, expected}));
+        // The page the browser opens knows the candidate by the token in its address.
+        const QByteArray page = m_server->get(expected.path().mid(1), {}).value_or("");
+        QVERIFY(page.contains("Sertifikat Hasil Tes"));
+        QVERIFY(!m_server->get("api/ujian/sertifikat/21/00ff/print", {}));
+        Navigator::instance().back();
+        QVERIFY(!state->detail());
+        QCOMPARE(view->currentName(), QStringLiteral("Nilai"));
+        Navigator::instance().back();
+        QTRY_COMPARE(view->currentName(), QStringLiteral("Riwayat"));
+    }
+
+    // Finishing a section in the exam lands on its report, with the scores the
+    // stand-in computed from the answers sent.
+    void finishedSectionShowsItsScores()
+    {
+        m_server = std::make_unique<DemoServer>();
+        AppView view(m_server->baseUrl());
+        m_server->signInApp();
+        QVERIFY(view.load());
+        const QByteArray doc = m_server->get("__dokumen/1", {}).value_or("");
+        Navigator::instance().replace(Layar::Ujian, {{"ujianId", "21"}, {"dokumen", QString::fromUtf8(doc)}});
+        QTRY_COMPARE(view.currentName(), QStringLiteral("Ujian"));
+        auto *u = view.currentItem()->findChild<UjianState *>();
+        // Options B, B, A: the first two are right.
+        for (int option : {1, 1, 0}) {
+            QVERIFY(view.click(QByteArray("pilihan" + QByteArray::number(option)).constData()));
+            QVERIFY(view.click("tombolSimpan"));
+        }
+        QVERIFY(view.settle());
+        u->siap();
+        Dialogs::instance().choose(Dialogs::instance().open().constLast().toMap().value("id").toInt(), 1);
+        QTRY_COMPARE(view.currentName(), QStringLiteral("Nilai"));
+        QVERIFY(view.settle());
+        auto *state = view.currentItem()->findChild<NilaiState *>();
+        QCOMPARE(state->seksi()->count(), 1);
+        const QVariantMap row = state->seksi()->get(0);
+        QCOMPARE(row.value("nama").toString(), QStringLiteral("Structure and Written Expression"));
+        QCOMPARE(row.value("hitungan").toString(), QStringLiteral("2/7"));
+        QCOMPARE(row.value("salah").toInt(), 1);
+        QCOMPARE(row.value("dilewati").toInt(), 4);
+    }
+};
+
+QTEST_MAIN(TestResults)
+#include "tst_results.moc"
