@@ -3,6 +3,9 @@
 #include "platform/platformservices.h"
 
 #include <QAudioOutput>
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDesktopServices>
 #include <QMediaPlayer>
 #include <QDir>
@@ -65,6 +68,52 @@ void DesktopCloudCore::initialize(std::function<void(bool)> done)
     QTimer::singleShot(0, [done] { done(false); });
 }
 
+void DesktopCloudCore::deliver(const QVariantMap &message)
+{
+    if (m_handler)
+        m_handler(message);
+}
+
+namespace {
+QDBusInterface *notificationService()
+{
+    static QDBusInterface *service = [] {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected())
+            return static_cast<QDBusInterface *>(nullptr);
+        auto *i = new QDBusInterface(QStringLiteral("org.freedesktop.Notifications"),
+                                     QStringLiteral("/org/freedesktop/Notifications"),
+                                     QStringLiteral("org.freedesktop.Notifications"), bus);
+        i->setTimeout(3000);
+        return i;
+    }();
+    return service;
+}
+} // namespace
+
+bool DesktopLocalNotifications::initialize()
+{
+    QDBusInterface *service = notificationService();
+    return service && service->isValid();
+}
+
+bool DesktopLocalNotifications::show(const LocalNotification &n)
+{
+    QDBusInterface *service = notificationService();
+    if (!service || !service->isValid())
+        return false;
+    QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(uchar(2))}};
+    QString body = n.body.toHtmlEscaped();
+    if (!n.imagePath.isEmpty()) {
+        hints.insert(QStringLiteral("image-path"), QUrl::fromLocalFile(n.imagePath).toString());
+        // The picture's title and summary, as the big-picture style shows them.
+        body += QStringLiteral("<br><b>%1</b><br>%2").arg(n.imageTitle, n.imageSummary);
+    }
+    const QDBusMessage reply = service->call(QStringLiteral("Notify"), QStringLiteral("zevanta"), uint(0),
+                                             n.imagePath, n.title, body, QStringList(), hints, int(-1));
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+
 int DesktopPdfRenderer::pageCount(const QString &path)
 {
     QPdfDocument doc;
@@ -122,6 +171,7 @@ void DesktopServices::registerAll(PlatformServices &services)
     services.add<FileChooser>(&m_fileChooser);
     services.add<CloudAuth>(&m_cloudAuth);
     services.add<CloudCore>(&m_cloudCore);
+    services.add<LocalNotifications>(&m_notifications);
     services.add<PdfRenderer>(&m_pdfRenderer);
     services.add<PathService>(&m_paths);
     services.add<Preferences>(&m_preferences);

@@ -36,9 +36,24 @@ public:
     bool isAvailable() const override { return false; }
 };
 
+// No push service on this desktop: initialising reports false. Messages
+// handed over from outside (PushInbox) still reach the handler.
 class DesktopCloudCore : public CloudCore {
 public:
     void initialize(std::function<void(bool)> done) override;
+    void setMessageHandler(std::function<void(const QVariantMap &)> handler) override { m_handler = std::move(handler); }
+    void deliver(const QVariantMap &message);
+
+private:
+    std::function<void(const QVariantMap &)> m_handler;
+};
+
+// Notifications through the desktop's freedesktop notification service on
+// the session bus; without one, show() reports false.
+class DesktopLocalNotifications : public LocalNotifications {
+public:
+    bool initialize() override;
+    bool show(const LocalNotification &notification) override;
 };
 
 class DesktopPdfRenderer : public PdfRenderer {
@@ -95,6 +110,7 @@ class PlatformServices;
 class DesktopServices {
 public:
     explicit DesktopServices(QWindow *window);
+    DesktopCloudCore &cloudCore() { return m_cloudCore; }
     // Registers the services with the application, in the fixed order.
     void registerAll(PlatformServices &services);
 
@@ -103,6 +119,7 @@ private:
     DesktopWindowSizing m_windowSizing;
     DesktopFileChooser m_fileChooser;
     DesktopCloudAuth m_cloudAuth;
+    DesktopLocalNotifications m_notifications;
     DesktopCloudCore m_cloudCore;
     DesktopPdfRenderer m_pdfRenderer;
     DesktopPaths m_paths;

@@ -1,6 +1,7 @@
 #include "desktopservices.h"
 #include "firstframe.h"
 #include "mainappwindow.h"
+#include "pushinbox.h"
 #include "platform/platformservices.h"
 #include "shell/app.h"
 
@@ -9,6 +10,15 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // "--push FILE": hand a push message to the running instance, then end.
+    const QStringList args = QApplication::arguments();
+    if (const qsizetype at = args.indexOf(QStringLiteral("--push")); at > 0) {
+        QString error;
+        const int code = PushInbox::send(args.value(at + 1), &error);
+        if (code != 0)
+            qCritical().noquote() << "zevanta:" << error;
+        return code;
+    }
     QApplication::setApplicationName(QStringLiteral("zevanta"));
     QApplication::setOrganizationName(QStringLiteral("zevanta"));
     QApplication::setQuitOnLastWindowClosed(true);
@@ -21,6 +31,8 @@ int main(int argc, char *argv[])
     DesktopServices desktop(&window);
     PlatformServices &services = PlatformServices::instance();
     desktop.registerAll(services);
+    PushInbox inbox([&desktop](const QVariantMap &message) { desktop.cloudCore().deliver(message); });
+    inbox.listen();
 
     reportFirstFrame(window);
     reportFrameRate(window);

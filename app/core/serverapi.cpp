@@ -289,6 +289,7 @@ struct ServerApi::Download : Unduhan {
     quint64 id = 0;
     QString path; // for debug lines, the secret masked
     QPointer<QObject> receiver;
+    bool hasReceiver = false;
     UnduhanHandlers handlers;
     std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);
     QTimer beginTimer;
@@ -311,7 +312,7 @@ struct ServerApi::Download : Unduhan {
         beginTimer.stop();
         api->downloadEnded(id);
     }
-    bool live() const { return !ended && receiver; }
+    bool live() const { return !ended && (!hasReceiver || receiver); }
 };
 
 std::shared_ptr<Unduhan> ServerApi::unduh(const QString &address, QObject *receiver, UnduhanHandlers handlers,
@@ -325,6 +326,7 @@ std::shared_ptr<Unduhan> ServerApi::unduh(const QString &address, QObject *recei
     if (!secret.isEmpty())
         d->path.replace(secret, QStringLiteral("…"));
     d->receiver = receiver;
+    d->hasReceiver = receiver != nullptr;
     d->handlers = std::move(handlers);
     m_downloads.emplace(id, d);
     std::weak_ptr<Download> weak = d;

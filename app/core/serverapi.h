@@ -57,7 +57,8 @@ struct ApiOptions {
 };
 
 // What a streamed download reports, on the receiver's thread and only while
-// the receiver lives. After cancel() nothing more is reported.
+// the receiver lives (always, for a download with no receiver). After
+// cancel() nothing more is reported.
 struct UnduhanHandlers {
     // The answer has begun; -1 when it declares no length.
     std::function<void(qint64 length)> mulai;

@@ -1,5 +1,8 @@
 #include "core/sharedfiles.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include "core/fungsi.h"
 #include "core/link.h"
 #include "platform/platformservices.h"
@@ -58,4 +61,25 @@ bool SharedFiles::aturanimasisplash(bool on) const
 void SharedFiles::ambilnotif() const
 {
     Fungsi::instance().setAktifnotif(switchIsOn(LocalFiles::read(m_files.documentPath(kNotifFile))));
+}
+
+bool SharedFiles::milikAplikasi(const QString &name)
+{
+    return name == kTokenFile || name == kSplashFile || name == kNotifFile || name == kStoreFile;
+}
+
+void SharedFiles::tkload() const
+{
+    const auto content = LocalFiles::read(m_files.documentPath(kStoreFile), 16 * 1024 * 1024);
+    if (!content)
+        return;
+    const QJsonDocument doc = QJsonDocument::fromJson(*content);
+    if (doc.isArray())
+        Link::instance().setNotifikasi(doc.array().toVariantList());
+}
+
+bool SharedFiles::tksimpan() const
+{
+    const QJsonArray list = QJsonArray::fromVariantList(Link::instance().notifikasi());
+    return LocalFiles::write(m_files.documentPath(kStoreFile), QJsonDocument(list).toJson(QJsonDocument::Compact));
 }

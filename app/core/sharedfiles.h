@@ -12,6 +12,9 @@ public:
     static inline const QString kTokenFile = QStringLiteral("token.txt");
     static inline const QString kSplashFile = QStringLiteral("animasisplash");
     static inline const QString kNotifFile = QStringLiteral("notif");
+    static inline const QString kStoreFile = QStringLiteral("notifikasi");
+    // Names a stored picture must not take.
+    static bool milikAplikasi(const QString &name);
 
     // Uses the platform's path service.
     SharedFiles();
@@ -31,6 +34,12 @@ public:
 
     // Sets aktifnotif from the notification switch file, by the same rule.
     void ambilnotif() const;
+
+    // The notification store: loaded into Link at start-up when the file holds
+    // a JSON array (otherwise the store stays empty), written whole after changes.
+    void tkload() const;
+    bool tksimpan() const;
+    QString documentPath(const QString &name) const { return m_files.documentPath(name); }
 
     // A switch file is off only when it holds exactly "y".
     static bool switchIsOn(const std::optional<QByteArray> &content);

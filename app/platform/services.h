@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QList>
 #include <QVariant>
+#include <QVariantMap>
 #include <functional>
 
 class Connectivity {
@@ -50,6 +51,28 @@ public:
     virtual ~CloudCore() = default;
     // Calls back with false when push messaging cannot be used here.
     virtual void initialize(std::function<void(bool ok)> done) = 0;
+    // Every push message the platform delivers, as {"notification": {...}, "data": {...}}.
+    virtual void setMessageHandler(std::function<void(const QVariantMap &message)> handler) = 0;
+};
+
+// Notifications in the system's tray. A platform without a notification
+// service reports false and shows nothing.
+struct LocalNotification {
+    int id = 0;
+    QString title;
+    QString body;
+    QString payload;
+    QString imagePath;    // "" for none
+    QString imageTitle;   // shown with the picture
+    QString imageSummary;
+};
+
+class LocalNotifications {
+public:
+    static constexpr const char *serviceName = "local-notifications";
+    virtual ~LocalNotifications() = default;
+    virtual bool initialize() = 0;
+    virtual bool show(const LocalNotification &notification) = 0;
 };
 
 class PdfRenderer {

@@ -2,6 +2,8 @@
 
 #include "core/fungsi.h"
 #include "core/link.h"
+#include "core/pesanmasuk.h"
+#include "core/pushtoken.h"
 #include "platform/platformservices.h"
 #include "core/sharedfiles.h"
 
@@ -83,12 +85,22 @@ void Startup::tokenRestored(const std::optional<QString> &token)
     const SharedFiles files;
     files.ambilnotif();
     files.ambilanimasisplash();
+    files.tkload();
+    // Push set-up: local notifications, the message handler, the service.
+    if (LocalNotifications *notifications = PlatformServices::instance().get<LocalNotifications>())
+        notifications->initialize();
     if (CloudCore *core = PlatformServices::instance().get<CloudCore>()) {
+        core->setMessageHandler([](const QVariantMap &message) {
+            qDebug() << "onMessage: a push message";
+            PesanMasuk::terima(message);
+        });
         core->initialize([](bool ok) {
             if (!ok)
                 qDebug() << "push messages are not available here";
         });
     }
+    if (Link::instance().isLogin())
+        PushToken::sendfirebasetoken();
 
     // 4. Orientation lock: nothing to do on a desktop. Then the root screen.
     m_window.setSource(QUrl(QStringLiteral("qrc:/App/shell/Main.qml")));

@@ -32,6 +32,7 @@ const QHash<int, QString> &screenFiles()
         {Layar::Ujian, QStringLiteral("exam/Ujian.qml")},
         {Layar::Riwayat, QStringLiteral("results/Riwayat.qml")},
         {Layar::Nilai, QStringLiteral("results/Nilai.qml")},
+        {Layar::Notifikasi, QStringLiteral("notify/Notifikasi.qml")},
     };
     return files;
 }

@@ -45,8 +45,8 @@ enum Id {
     Ujian,
     Riwayat,
     Nilai,
-    // Still to be built: they open the placeholder.
     Notifikasi,
+    // Still to be built: they open the placeholder.
     EBook,
     EBookDetail,
     EBookKategori,

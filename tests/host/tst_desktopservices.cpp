@@ -20,9 +20,32 @@ private slots:
         PlatformServices services;
         desktop.registerAll(services);
         QCOMPARE(services.registrationOrder(),
-                 QStringList({"connectivity", "window-sizing", "file-chooser", "cloud-auth", "cloud-core",
+                 QStringList({"connectivity", "window-sizing", "file-chooser", "cloud-auth", "cloud-core", "local-notifications",
                               "pdf-renderer", "paths", "preferences", "url-launcher", "vibration", "audio-player"}));
         QVERIFY(services.get<UrlLauncher>());
+    }
+
+    // Without a session bus the notification service reports failure and shows nothing.
+    void notificationsFailQuietlyWithoutABus()
+    {
+        const QByteArray saved = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        if (!saved.isEmpty())
+            QSKIP("a session bus runs here");
+        DesktopLocalNotifications notifications;
+        QVERIFY(!notifications.initialize());
+        QVERIFY(!notifications.show({1, "Judul", "Isi", "p-1", {}, {}, {}}));
+    }
+
+    // The listening audio plays through a null output on a machine without a sound card.
+    void audioPlayerPlaysWithoutASoundCard()
+    {
+        DesktopAudioPlayer player;
+        QVERIFY(player.initialize());
+        QVERIFY(player.load(QStringLiteral(DEMO_MEDIA_DIR "/101.mp3")));
+        QVERIFY(player.play());
+        QTest::qWait(300);
+        QVERIFY(player.pause());
+        QVERIFY(player.stop());
     }
 
     void documentsDirectoryIsPrivateToTheApplication()

@@ -3,12 +3,33 @@
 #include "appview.h"
 #include "demoserver.h"
 #include "notify/riwayatpembayaran.h"
+#include "notify/notifikasi.h"
+#include "notify/pesanpush.h"
+#include "core/fungsi.h"
+#include "core/link.h"
+#include "core/localfiles.h"
+#include "core/pesanmasuk.h"
+#include "core/sharedfiles.h"
+#include "desktopservices.h"
+#include "pushinbox.h"
+
+#include <QFile>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
 #include "ui/dialogs.h"
 #include "ui/navigator.h"
 
 #include <QJsonDocument>
 #include <QQuickItem>
 #include <QTest>
+
+namespace {
+QVariantMap pesan(const QString &json)
+{
+    return QJsonDocument::fromJson(json.toUtf8()).object().toVariantMap();
+}
+} // namespace
 
 class TestNotify : public QObject {
     Q_OBJECT
@@ -29,6 +50,171 @@ private slots:
     }
     void cleanupTestCase() { delete m_server; }
     void init() { QVERIFY(m_server->clearFaults()); }
+
+    // The store survives a restart, in the order the messages came.
+    void storeRoundTrip()
+    {
+        TestPlatform p;
+        for (int i = 1; i <= 3; ++i)
+            PesanPush::getDataFcm(pesan(QStringLiteral(R"({"data":{"id":"PAY-%1","tgl":"14 Desember 2026"}})").arg(i)));
+        Link::instance().setNotifikasi({}); // a restart
+        SharedFiles().tkload();
+        const QVariantList store = Link::instance().notifikasi();
+        QCOMPARE(store.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(store[i].toMap().value("id").toString(), QStringLiteral("PAY-%1").arg(i + 1));
+        // Something that is not an array leaves the store empty.
+        QVERIFY(LocalFiles::write(SharedFiles().documentPath("notifikasi"), "{\"id\":1}"));
+        Link::instance().setNotifikasi({});
+        SharedFiles().tkload();
+        QVERIFY(Link::instance().notifikasi().isEmpty());
+    }
+
+    void messageDefaults_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("payload");
+        QTest::newRow("all given") << R"({"notification":{"title":"Lunas","body":"Terima kasih"},"data":{"jenis":"bayar","relatedid":"77"}})"
+                                   << "Lunas" << "Terima kasih" << "bayar-77";
+        QTest::newRow("no title, body, kind or related id")
+            << R"({"data":{"id":"PAY-1"}})" << "Pemberitahuan" << "Ada Pemberitahuan Baru" << "notifikasi-0";
+        QTest::newRow("related id as a number") << R"({"data":{"relatedid":12}})" << "Pemberitahuan"
+                                                << "Ada Pemberitahuan Baru" << "notifikasi-12";
+        QTest::newRow("no data at all") << R"({"notification":{"title":"Halo"}})" << "Halo" << "Ada Pemberitahuan Baru"
+                                        << "notifikasi-0";
+    }
+    void messageDefaults()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        QFETCH(QString, body);
+        QFETCH(QString, payload);
+        TestPlatform p;
+        PesanPush::getDataFcm(pesan(message));
+        QCOMPARE(p.notifications.shown.size(), 1);
+        QCOMPARE(p.notifications.shown[0].title, title);
+        QCOMPARE(p.notifications.shown[0].body, body);
+        QCOMPARE(p.notifications.shown[0].payload, payload);
+        QCOMPARE(Link::instance().notifikasi().size(), message.contains("\"data\"") ? 1 : 0);
+        QCOMPARE(Fungsi::instance().notifjumlah(), 1);
+    }
+
+    // With the switch off, messages are stored but not shown.
+    void switchedOffStillStores()
+    {
+        TestPlatform p;
+        QVERIFY(LocalFiles::write(SharedFiles().documentPath("notif"), "y"));
+        SharedFiles().ambilnotif();
+        PesanPush::getDataFcm(pesan(R"({"data":{"id":"PAY-9"}})"));
+        QVERIFY(p.notifications.shown.isEmpty());
+        QCOMPARE(Link::instance().notifikasi().size(), 1);
+    }
+
+    // Pictures: downloaded and kept under the related identifier when that is
+    // a plain name of its own; otherwise the notification shows without one.
+    void notificationPictures_data()
+    {
+        QTest::addColumn<QString>("relatedid");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("plain") << "77" << true;
+        QTest::newRow("a path") << "../token.txt" << false;
+        QTest::newRow("the application's own file") << "notifikasi" << false;
+        QTest::newRow("missing") << "null" << true;
+    }
+    void notificationPictures()
+    {
+        QFETCH(QString, relatedid);
+        QFETCH(bool, kept);
+        TestPlatform p;
+        m_server->connectApp();
+        const QString image = m_server->baseUrl() + "banner/banner-simulasi.png";
+        QJsonObject data{{"id", "PAY-5"}, {"image", image}, {"imagename", "Simulasi"}, {"imagedescription", "Gratis"}};
+        if (relatedid != u"null")
+            data["relatedid"] = relatedid;
+        PesanPush::getDataFcm(QJsonObject{{"data", data}}.toVariantMap());
+        QTRY_COMPARE(p.notifications.shown.size(), 1);
+        const LocalNotification n = p.notifications.shown[0];
+        QCOMPARE(n.imagePath.isEmpty(), !kept);
+        if (kept) {
+            QCOMPARE(n.imagePath, SharedFiles().documentPath(relatedid));
+            QCOMPARE(LocalFiles::read(n.imagePath, 1 << 24)->left(4), QByteArray("\x89PNG"));
+            QCOMPARE(n.imageTitle, QStringLiteral("Simulasi"));
+        }
+        QCOMPARE(Link::instance().notifikasi().size(), 1);
+    }
+
+    void dateHeaders_data()
+    {
+        QTest::addColumn<QStringList>("dates");
+        QTest::addColumn<QList<bool>>("headers");
+        QTest::newRow("three on one day, one the next") << QStringList{"14 Des", "14 Des", "14 Des", "15 Des"}
+                                                        << QList<bool>{true, false, false, true};
+        QTest::newRow("first without a date") << QStringList{"", "", "15 Des"} << QList<bool>{false, false, true};
+        QTest::newRow("back to an earlier date") << QStringList{"14 Des", "15 Des", "14 Des"}
+                                                 << QList<bool>{true, true, true};
+    }
+    void dateHeaders()
+    {
+        QFETCH(QStringList, dates);
+        QFETCH(QList<bool>, headers);
+        QVariantList store;
+        for (const QString &d : dates)
+            store << QVariantMap{{"tgl", d}};
+        for (int i = 0; i < dates.size(); ++i)
+            QCOMPARE(NotifikasiState::adaHeader(store, i), headers[i]);
+    }
+
+    // A message handed over from outside the process reaches the centre on screen;
+    // an entry opens its payment page; clearing empties the centre and its file.
+    void messageFromOutsideReachesTheCentre()
+    {
+        auto view = signedInOn(*m_server, Layar::Notifikasi);
+        QVERIFY(view);
+        QVERIFY(view->find("notifikasiKosong")->isVisible());
+        QVERIFY(!view->find("bersihkan")->isVisible());
+
+        DesktopCloudCore core;
+        core.setMessageHandler([](const QVariantMap &m) { PesanMasuk::terima(m); });
+        const QString socket = QStringLiteral("zevanta-test-%1").arg(QCoreApplication::applicationPid());
+        qputenv("ZEVANTA_PUSH_SOCKET", socket.toUtf8());
+        PushInbox inbox([&core](const QVariantMap &m) { core.deliver(m); });
+        QVERIFY(inbox.listen());
+        QTemporaryDir dir;
+        const auto kirim = [&dir](const QByteArray &json) {
+            QFile f(dir.filePath("pesan.json"));
+            f.open(QIODevice::WriteOnly);
+            f.write(json);
+            f.close();
+            QProcess push;
+            push.start(ZEVANTA_BIN, {"--push", f.fileName()});
+            return push.waitForFinished(10000) && push.exitCode() == 0;
+        };
+        QVERIFY(kirim(R"({"notification":{"title":"Pembayaran"},"data":{"id":"PAY-1022","tgl":"14 Desember 2026","keterangan":"Selesaikan pembayaran tes","status":"pending"}})"));
+        QVERIFY(kirim(R"({"data":{"id":"PAY-1021","tgl":"14 Desember 2026","keterangan":"Pembayaran diterima","status":"success"}})"));
+        QTRY_COMPARE(view->find("notifikasiList")->property("count").toInt(), 2);
+        QVERIFY(view->find("tanggal0")->isVisible());
+        QVERIFY(!view->find("tanggal1")->isVisible());
+        QCOMPARE(view->platform.notifications.shown.size(), 2);
+
+        QVERIFY(view->click("pesan0"));
+        QTRY_COMPARE(view->currentName(), QStringLiteral("Notifikasi2"));
+        QCOMPARE(view->currentItem()->findChild<QObject *>()->property("pembayaranId").toString(), QStringLiteral("PAY-1022"));
+        Navigator::instance().back(); // back to a new centre
+        QTRY_COMPARE(view->currentName(), QStringLiteral("Notifikasi"));
+        QVERIFY(view->settle());
+
+        QVERIFY(view->click("bersihkan"));
+        QCOMPARE(Dialogs::instance().topContent(), QStringLiteral("Hapus Pemberitahuan? proses pengisian juga akan dibatalkan"));
+        Dialogs::instance().choose(Dialogs::instance().open().constLast().toMap().value("id").toInt(), 1);
+        QTRY_VERIFY(view->find("notifikasiKosong")->isVisible());
+        QVERIFY(!view->find("bersihkan")->isVisible());
+        Link::instance().setNotifikasi({QVariantMap{{"id", "x"}}});
+        SharedFiles().tkload(); // the file was rewritten at once
+        QVERIFY(Link::instance().notifikasi().isEmpty());
+        qunsetenv("ZEVANTA_PUSH_SOCKET");
+    }
 
     void entryText_data()
     {

@@ -236,6 +236,20 @@ QList<Scene> scenes()
              state->lihatDetail();
              state->pilih(2);
          }, 1000},
+        {"notifikasi-kosong", kMain, [](QQuickView &) { signIn(); go("Notifikasi"); }},
+        {"notifikasi", kMain, [](QQuickView &) {
+             signIn();
+             QVariantList store;
+             const auto add = [&store](const char *id, const char *tgl, const char *text, const char *status) {
+                 store << QVariantMap{{"id", id}, {"tgl", tgl}, {"keterangan", text}, {"status", status}};
+             };
+             add("PAY-1021", "10 Desember 2026", "Pembayaran Tes Bahasa Inggris Reguler telah diterima", "success");
+             add("PAY-1022", "10 Desember 2026", "Segera selesaikan pembayaran Tes Bahasa Inggris Akademik", "pending");
+             add("PAY-1011", "12 Desember 2026", "Pendaftaran Simulasi Tes Bahasa Inggris berhasil", "success");
+             add("PAY-1014", "14 Desember 2026", "Batas pembayaran Tes Bahasa Inggris Intensif besok pukul 12.00", "pending");
+             Link::instance().setNotifikasi(store);
+             go("Notifikasi");
+         }},
         {"ujian-peraturan", kMain, [](QQuickView &) { signIn(); go("Home"); bukaujian("21"); }, 1500},
         {"ujian-struktur", kMain, [](QQuickView &) { bukaSeksi(1); }, 1500},
         {"ujian-struktur-kamera", kMain, [](QQuickView &) { bukaSeksi(1, true); }, 1500},

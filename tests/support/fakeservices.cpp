@@ -27,6 +27,7 @@ TestPlatform::TestPlatform()
     services.add<PathService>(&paths);
     services.add<UrlLauncher>(&urls);
     services.add<Vibration>(&vibration);
+    services.add<LocalNotifications>(&notifications);
     services.add<AudioPlayer>(&audio);
     ModulUjian::instance().reset();
     UjianwState::batalkanSemua();

@@ -44,6 +44,13 @@ public:
     void setEnded(std::function<void()> e) override { ended = std::move(e); }
 };
 
+class FakeNotifications : public LocalNotifications {
+public:
+    QList<LocalNotification> shown;
+    bool initialize() override { return true; }
+    bool show(const LocalNotification &n) override { shown << n; return true; }
+};
+
 class FakeVibration : public Vibration {
 public:
     QList<int> durations;
@@ -70,4 +77,5 @@ public:
     FakeUrlLauncher urls;
     FakeAudioPlayer audio;
     FakeVibration vibration;
+    FakeNotifications notifications;
 };

@@ -1,0 +1,81 @@
+#include "pushinbox.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalSocket>
+#include <unistd.h>
+
+QString PushInbox::socketName()
+{
+    const QString fromEnv = qEnvironmentVariable("ZEVANTA_PUSH_SOCKET");
+    return fromEnv.isEmpty() ? QStringLiteral("zevanta-push-%1").arg(getuid()) : fromEnv;
+}
+
+int PushInbox::send(const QString &file, QString *error)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxMessage) {
+        *error = QStringLiteral("cannot read %1 (at most 64 KiB)").arg(file);
+        return 2;
+    }
+    const QByteArray message = f.readAll();
+    if (!QJsonDocument::fromJson(message).isObject()) {
+        *error = QStringLiteral("%1 is not a JSON object").arg(file);
+        return 2;
+    }
+    QLocalSocket socket;
+    socket.connectToServer(socketName());
+    if (!socket.waitForConnected(3000)) {
+        *error = QStringLiteral("no running zevanta to hand the message to");
+        return 1;
+    }
+    socket.write(message);
+    socket.waitForBytesWritten(3000);
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(3000);
+    return 0;
+}
+
+PushInbox::PushInbox(std::function<void(const QVariantMap &)> deliver, QObject *parent)
+    : QObject(parent)
+    , m_deliver(std::move(deliver))
+{
+    // Only this user may connect.
+    m_server.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&m_server, &QLocalServer::newConnection, this, &PushInbox::accept);
+}
+
+bool PushInbox::listen()
+{
+    QLocalServer::removeServer(socketName()); // a socket left by a crashed run
+    if (!m_server.listen(socketName())) {
+        qWarning() << "push inbox:" << m_server.errorString();
+        return false;
+    }
+    return true;
+}
+
+void PushInbox::accept()
+{
+    while (QLocalSocket *socket = m_server.nextPendingConnection()) {
+        auto *buffer = new QByteArray;
+        connect(socket, &QLocalSocket::readyRead, socket, [socket, buffer] {
+            buffer->append(socket->readAll());
+            if (buffer->size() > kMaxMessage)
+                socket->abort();
+        });
+        connect(socket, &QLocalSocket::disconnected, socket, [this, socket, buffer] {
+            buffer->append(socket->readAll());
+            const QJsonDocument doc = QJsonDocument::fromJson(*buffer);
+            if (buffer->size() <= kMaxMessage && doc.isObject())
+                m_deliver(doc.object().toVariantMap());
+            else
+                qWarning() << "push inbox: a message that is not a JSON object was ignored";
+            delete buffer;
+            socket->deleteLater();
+        });
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Push messages from outside the process. This desktop has no push service,
+// so a message (a JSON file as a push service would deliver it) is handed to
+// the running instance over a local socket that only the same user can open:
+//   zevanta --push MESSAGE.json
+
+#include <QLocalServer>
+#include <QString>
+#include <QVariantMap>
+#include <functional>
+
+class PushInbox : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr qint64 kMaxMessage = 64 * 1024;
+
+    // ZEVANTA_PUSH_SOCKET, or a name of this user's own.
+    static QString socketName();
+    // Sends the file's message to the running instance; a message for the exit code.
+    static int send(const QString &file, QString *error);
+
+    explicit PushInbox(std::function<void(const QVariantMap &)> deliver, QObject *parent = nullptr);
+    bool listen();
+
+private:
+    void accept();
+    QLocalServer m_server;
+    std::function<void(const QVariantMap &)> m_deliver;
+};
