@@ -102,7 +102,7 @@ bool DesktopLocalNotifications::show(const LocalNotification &n)
     QDBusInterface *service = notificationService();
     if (!service || !service->isValid())
         return false;
-    QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(uchar(2))}};
+    QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(uchar(1))}};
     QString body = n.body.toHtmlEscaped();
     if (!n.imagePath.isEmpty()) {
         hints.insert(QStringLiteral("image-path"), QUrl::fromLocalFile(n.imagePath).toString());
