@@ -3,10 +3,17 @@
 //   demo-server --port 8443 --cert server.pem --key server.key [--db demo.db]
 //               [--log requests.jsonl] [--fault-key KEY] [--public DIR]
 //               [--month YYYY-MM]   (the month to date the seed around; default: now)
+//               [--publish-port N --stream-key KEY]
+//                 (plain HTTP on loopback for the RTMP server's publish check:
+//                  a publisher must present exactly KEY as "psk")
 
 #include "routes.h"
 
+#include <openssl/crypto.h>
+
 #include <cstdio>
+#include <memory>
+#include <thread>
 #include <cstring>
 #include <iostream>
 #include <map>
@@ -49,8 +56,30 @@ int main(int argc, char *argv[])
             std::cerr << "demo-server: cannot listen on 127.0.0.1:" << port << "\n";
             return 1;
         }
+        std::unique_ptr<httplib::Server> publishCheck;
+        std::thread publishThread;
+        if (args.count("publish-port")) {
+            publishCheck = std::make_unique<httplib::Server>();
+            const std::string key = args.count("stream-key") ? args["stream-key"] : "";
+            publishCheck->Post("/rtmp/publish", [key](const httplib::Request &req, httplib::Response &res) {
+                const std::string given = req.has_param("psk") ? req.get_param_value("psk") : "";
+                const bool ok = !key.empty() && given.size() == key.size()
+                                && CRYPTO_memcmp(given.data(), key.data(), key.size()) == 0;
+                res.status = ok ? 200 : 403;
+                std::cout << "publish " << (ok ? "accepted" : "refused") << ": " << req.get_param_value("name") << std::endl;
+            });
+            if (!publishCheck->bind_to_port("127.0.0.1", std::atoi(args["publish-port"].c_str()))) {
+                std::cerr << "demo-server: cannot listen on the publish port\n";
+                return 1;
+            }
+            publishThread = std::thread([&] { publishCheck->listen_after_bind(); });
+        }
         std::cout << "demo-server listening on https://127.0.0.1:" << port << "/" << std::endl;
         server.listen_after_bind();
+        if (publishCheck) {
+            publishCheck->stop();
+            publishThread.join();
+        }
     } catch (const std::exception &e) {
         std::cerr << "demo-server: " << e.what() << "\n";
         return 1;

@@ -179,6 +179,7 @@ void DesktopServices::registerAll(PlatformServices &services)
     services.add<Vibration>(&m_vibration);
     // The media services come last.
     services.add<AudioPlayer>(&m_audioPlayer);
+    services.add<CameraService>(&m_camera);
 }
 
 struct DesktopAudioPlayer::Media {

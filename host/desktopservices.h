@@ -1,6 +1,7 @@
 #pragma once
 // Desktop implementations of the platform services.
 
+#include "gstcamera.h"
 #include "platform/services.h"
 
 #include <QPointer>
@@ -111,6 +112,7 @@ class DesktopServices {
 public:
     explicit DesktopServices(QWindow *window);
     DesktopCloudCore &cloudCore() { return m_cloudCore; }
+    GstCameraService &camera() { return m_camera; }
     // Registers the services with the application, in the fixed order.
     void registerAll(PlatformServices &services);
 
@@ -126,5 +128,6 @@ private:
     DesktopPreferences m_preferences;
     DesktopUrlLauncher m_urlLauncher;
     DesktopAudioPlayer m_audioPlayer;
+    GstCameraService m_camera;
     DesktopVibration m_vibration;
 };

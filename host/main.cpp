@@ -6,9 +6,12 @@
 #include "shell/app.h"
 
 #include <QApplication>
+#include <csignal>
 
 int main(int argc, char *argv[])
 {
+    // A streaming server that drops the connection must not end the program.
+    signal(SIGPIPE, SIG_IGN);
     QApplication application(argc, argv);
     // "--push FILE": hand a push message to the running instance, then end.
     const QStringList args = QApplication::arguments();
@@ -29,6 +32,7 @@ int main(int argc, char *argv[])
 
     // The services live as long as the process; the application only borrows them.
     DesktopServices desktop(&window);
+    desktop.camera().setSynthetic(settings.syntheticCamera);
     PlatformServices &services = PlatformServices::instance();
     desktop.registerAll(services);
     PushInbox inbox([&desktop](const QVariantMap &message) { desktop.cloudCore().deliver(message); });

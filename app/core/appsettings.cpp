@@ -34,6 +34,7 @@ constexpr Option kCa{"--ca-file", "ZEVANTA_CA_FILE", "server/caFile"};
 constexpr Option kStream{"--stream-url", "ZEVANTA_STREAM_URL", "stream/baseUrl"};
 constexpr Option kStreamKey{"--stream-key", "ZEVANTA_STREAM_KEY", "stream/key"};
 constexpr Option kFullScreen{"--full-screen", "ZEVANTA_FULL_SCREEN", "window/fullScreen"};
+constexpr Option kSynthetic{"--synthetic-camera", "ZEVANTA_SYNTHETIC_CAMERA", "camera/synthetic"};
 
 } // namespace
 
@@ -77,5 +78,6 @@ AppSettings AppSettings::load(const QStringList &args, const QProcessEnvironment
     s.streamBaseUrl = pick(kStream, s.streamBaseUrl);
     s.streamKey = pick(kStreamKey, s.streamKey);
     s.fullScreen = parseBool(pick(kFullScreen, QStringLiteral("true")), true);
+    s.syntheticCamera = parseBool(pick(kSynthetic, QStringLiteral("false")), false);
     return s;
 }

@@ -14,6 +14,7 @@ public:
     QString caFile;          // extra trusted CA certificates (PEM); certificates are still verified
     QString streamBaseUrl;
     QString streamKey;       // secret: never logged
+    bool syntheticCamera = false; // a moving test picture as a front camera
     bool fullScreen = true;
     QString settingsFile;    // where the values above were read from
 

@@ -399,18 +399,12 @@ Rectangle {
         Behavior on height { NumberAnimation { duration: 300 } }
         Accessible.role: Accessible.Button
         Accessible.name: "Pratinjau kamera"
-        Rectangle {
+        // Drawn at full size from the box's corner: the small box shows part of it.
+        Loader {
+            active: logika.streaming
             width: 137 * page.s
             height: 230 * page.s
-            radius: 10 * page.s
-            color: "#263238"
-            Text {
-                anchors.centerIn: parent
-                text: Tema.kamera
-                font.family: Tema.ikon
-                font.pixelSize: 34 * page.s
-                color: "#90a4ae"
-            }
+            sourceComponent: CameraExampleHome { ujianId: page.ujianId }
         }
         MouseArea { anchors.fill: parent; onClicked: logika.togglePreview() }
     }

@@ -11,6 +11,8 @@
 #include <QVariant>
 #include <QVariantMap>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class Connectivity {
 public:
@@ -112,15 +114,47 @@ public:
 
 struct CameraInfo {
     QString name;
-    bool frontFacing = false;
+    bool frontFacing = false; // lens direction: front, unless the device says otherwise
+    int sensorOrientation = 0;
+    QString id; // the service's own handle for the device
+};
+
+struct CameraError {
+    QString code;
+    QString description;
+};
+
+// One opened camera. Reports come on the thread that made the call.
+class CameraController {
+public:
+    using Done = std::function<void(bool ok, const CameraError &error)>;
+    virtual ~CameraController() = default;
+    virtual CameraInfo camera() const = 0;
+    virtual void initialize(Done done) = 0;
+    // Fails when not initialised or already streaming, or when the server refuses.
+    virtual void startStreaming(const QString &url, Done done) = 0;
+    virtual void stopStreaming(Done done) = 0;
+    virtual bool isInitialized() const = 0;
+    // False again once the stream has ended, whoever ended it.
+    virtual bool isStreaming() const = 0;
+    virtual QSize previewSize() const = 0;
+    // The latest picture; null before the first one.
+    virtual QImage previewFrame() const = 0;
+    // Called on the controller's thread when a new picture is there.
+    virtual void setFrameCallback(std::function<void()> callback) = 0;
 };
 
 class CameraService {
 public:
     static constexpr const char *serviceName = "camera";
+    enum class Preset { Low, Medium };
     virtual ~CameraService() = default;
     // The cameras of this device; empty when there are none.
     virtual QList<CameraInfo> cameras() = 0;
+    // Not yet initialised. Releasing is destroying it.
+    virtual std::unique_ptr<CameraController> createController(const CameraInfo &camera, Preset picture,
+                                                               std::optional<Preset> streaming, bool useOpenGL,
+                                                               bool enableAudio) = 0;
 };
 
 // The one audio player of the process. Each call reports whether the player

@@ -7,9 +7,11 @@
 #include "ui/dialogs.h"
 #include "core/fungsi.h"
 #include "core/link.h"
+#include "core/zevacamera.h"
 #include "ui/navigator.h"
 #include "core/serverapi.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 
@@ -150,15 +152,42 @@ void Jadwal2State::bayar()
 void Jadwal2State::buka()
 {
     setSheetShown(false);
-    CameraService *camera = PlatformServices::instance().get<CameraService>();
-    const QList<CameraInfo> cameras = camera ? camera->cameras() : QList<CameraInfo>();
-    const bool front = std::any_of(cameras.begin(), cameras.end(), [](const CameraInfo &c) { return c.frontFacing; });
-    if (!front) {
-        // Nothing can follow without a camera; say so rather than do nothing.
-        showInSnackBar(QStringLiteral("Kamera depan tidak ditemukan. Tes ini memerlukan kamera."));
-        return;
+    ZevaCamera &module = ZevaCamera::instance();
+    module.cameras = ZevaCamera::daftar();
+    bool front = false;
+    for (const CameraInfo &camera : std::as_const(module.cameras)) {
+        if (!camera.frontFacing)
+            continue;
+        front = true;
+        onNewCameraSelected(camera);
+        bayar();
     }
-    bayar();
+    if (!front) // nothing can follow without a camera; say so rather than do nothing
+        showInSnackBar(QStringLiteral("Kamera depan tidak ditemukan. Tes ini memerlukan kamera."));
+}
+
+void Jadwal2State::onNewCameraSelected(const CameraInfo &camera)
+{
+    ZevaCamera &module = ZevaCamera::instance();
+    module.release();
+    CameraService *service = PlatformServices::instance().get<CameraService>();
+    if (!service)
+        return;
+    std::shared_ptr<CameraController> controller = service->createController(
+        camera, CameraService::Preset::Medium, std::nullopt, module.useOpenGL, module.enableAudio);
+    if (!controller)
+        return;
+    module.setController(controller);
+    QPointer<Jadwal2State> self(this);
+    controller->initialize([self, controller](bool ok, const CameraError &error) {
+        if (!ok && self)
+            self->_showCameraException(error);
+    });
+}
+
+void Jadwal2State::_showCameraException(const CameraError &error)
+{
+    showInSnackBar(QStringLiteral("Error: ") + error.code + u'\n' + ZevaCamera::tanpaKunci(error.description));
 }
 
 void Jadwal2State::showInSnackBar(const QString &text)

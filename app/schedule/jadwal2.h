@@ -2,6 +2,7 @@
 // The schedule detail Jadwal2, its enrolment, and the success screen.
 
 #include "appexport.h"
+#include "platform/services.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -52,6 +53,9 @@ public:
     // The action button: the camera sheet when the test records the camera, else the confirmation.
     Q_INVOKABLE void tekan();
     Q_INVOKABLE void bayar();
+    // Opens the front camera at the medium preset; the old controller is released first.
+    void onNewCameraSelected(const CameraInfo &camera);
+    void _showCameraException(const CameraError &error);
     // "Buka" on the camera sheet.
     Q_INVOKABLE void buka();
     Q_INVOKABLE void kehome();

@@ -2,6 +2,7 @@
 
 #include "core/imagenetwork.h"
 #include "core/link.h"
+#include "core/zevacamera.h"
 #include "core/localfiles.h"
 #include "core/serverapi.h"
 #include "shell/startup.h"
@@ -25,6 +26,8 @@ void App::prepareEngine(QQmlEngine &engine, const AppSettings &settings)
 {
     registerQml();
     Link::instance().setBaseUrl(settings.serverBaseUrl);
+    ZevaCamera::instance().streamBase = settings.streamBaseUrl;
+    ZevaCamera::instance().streamKey = settings.streamKey;
 
     QByteArray authorities;
     if (!settings.caFile.isEmpty()) {

@@ -21,7 +21,7 @@ private slots:
         desktop.registerAll(services);
         QCOMPARE(services.registrationOrder(),
                  QStringList({"connectivity", "window-sizing", "file-chooser", "cloud-auth", "cloud-core", "local-notifications",
-                              "pdf-renderer", "paths", "preferences", "url-launcher", "vibration", "audio-player"}));
+                              "pdf-renderer", "paths", "preferences", "url-launcher", "vibration", "audio-player", "camera"}));
         QVERIFY(services.get<UrlLauncher>());
     }
 

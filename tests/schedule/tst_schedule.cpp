@@ -2,6 +2,7 @@
 
 #include "appview.h"
 #include "demoserver.h"
+#include "core/zevacamera.h"
 #include "schedule/bukajadwal.h"
 #include "schedule/carijadwal.h"
 #include "schedule/jadwal.h"
@@ -28,11 +29,6 @@ QJsonObject json(const char *text)
     return QJsonDocument::fromJson(text).object();
 }
 
-class FakeCamera : public CameraService {
-public:
-    QList<CameraInfo> list;
-    QList<CameraInfo> cameras() override { return list; }
-};
 } // namespace
 
 class TestSchedule : public QObject {
@@ -258,7 +254,7 @@ private slots:
         QVERIFY(Dialogs::instance().open().isEmpty());
         QVERIFY(state.pesan().contains("Kamera depan tidak ditemukan"));
 
-        FakeCamera camera;
+        FakeCameraService camera;
         PlatformServices::instance().add<CameraService>(&camera);
         camera.list = {{"Kamera belakang", false}};
         state.buka();
@@ -266,6 +262,17 @@ private slots:
         camera.list << CameraInfo{"Kamera depan", true};
         state.buka();
         QCOMPARE(Dialogs::instance().topTitle(), QStringLiteral("Silahkan Konfirmasi"));
+        // The front camera is opened at the medium preset and shared.
+        QCOMPARE(camera.made.size(), 1);
+        QCOMPARE(camera.made[0]->picture, CameraService::Preset::Medium);
+        QCOMPARE(ZevaCamera::instance().controller(), camera.made[0]);
+        QVERIFY(camera.made[0]->initialized);
+        // A camera that cannot be opened says why, at the bottom.
+        Dialogs::instance().closeAll();
+        camera.initOk = false;
+        state.buka();
+        QCOMPARE(state.pesan(), QStringLiteral("Error: CameraAccessDenied\nno access"));
+        ZevaCamera::instance().release();
     }
 
     void backAction()

@@ -17,6 +17,8 @@
 #include "core/link.h"
 #include "ui/navigator.h"
 #include "exam/bukaujian.h"
+#include "gstcamera.h"
+#include "platform/platformservices.h"
 #include "exam/ujianstate.h"
 #include "results/nilai.h"
 
@@ -70,6 +72,14 @@ void closeDialogs()
 }
 
 const QUrl kMain(QStringLiteral("qrc:/App/shell/Main.qml"));
+
+// The desktop's camera service with its synthetic camera (a moving test picture).
+void kameraSintetis()
+{
+    static GstCameraService service;
+    service.setSynthetic(true);
+    PlatformServices::instance().add<CameraService>(&service);
+}
 
 // Opens a section of the candidate's paid test 21 on the exam screen: `seksi`
 // 0 Listening (method 1), 1 Structure and 2 Reading (method 0).
@@ -252,7 +262,13 @@ QList<Scene> scenes()
          }},
         {"ujian-peraturan", kMain, [](QQuickView &) { signIn(); go("Home"); bukaujian("21"); }, 1500},
         {"ujian-struktur", kMain, [](QQuickView &) { bukaSeksi(1); }, 1500},
-        {"ujian-struktur-kamera", kMain, [](QQuickView &) { bukaSeksi(1, true); }, 1500},
+        {"ujian-struktur-kamera", kMain, [](QQuickView &) { kameraSintetis(); bukaSeksi(1, true); }, 2500},
+        {"ujian-struktur-kamera-kecil", kMain, [](QQuickView &view) {
+             kameraSintetis();
+             bukaSeksi(1, true);
+             if (auto *u = ujian(view))
+                 u->togglePreview();
+         }, 2500},
         {"ujian-struktur-enam-pilihan", kMain, [](QQuickView &view) {
              bukaSeksi(1);
              if (auto *u = ujian(view)) {

@@ -10,6 +10,7 @@
 #include "core/serverapi.h"
 #include "ui/navigator.h"
 #include "exam/modulujian.h"
+#include "core/zevacamera.h"
 #include "exam/ujianw.h"
 
 #include <list>
@@ -30,6 +31,7 @@ TestPlatform::TestPlatform()
     services.add<LocalNotifications>(&notifications);
     services.add<AudioPlayer>(&audio);
     ModulUjian::instance().reset();
+    ZevaCamera::instance().release();
     UjianwState::batalkanSemua();
     Link::instance().reset();
     Fungsi::instance().reset();

@@ -51,6 +51,62 @@ public:
     bool show(const LocalNotification &n) override { shown << n; return true; }
 };
 
+// A camera that does what the test tells it: initialisation and stream
+// starts succeed unless told otherwise; every call is recorded.
+class FakeCameraController : public CameraController {
+public:
+    CameraInfo info;
+    CameraService::Preset picture = CameraService::Preset::Low;
+    bool initOk = true;
+    bool startOk = true;
+    bool initialized = false;
+    bool streaming = false;
+    QStringList calls; // "initialize", "start:URL", "stop"
+    CameraInfo camera() const override { return info; }
+    void initialize(Done done) override
+    {
+        calls << "initialize";
+        initialized = initOk;
+        done(initOk, initOk ? CameraError{} : CameraError{"CameraAccessDenied", "no access"});
+    }
+    void startStreaming(const QString &url, Done done) override
+    {
+        calls << "start:" + url;
+        streaming = startOk && initialized && !streaming;
+        done(streaming, streaming ? CameraError{} : CameraError{"StreamError", "refused " + url});
+    }
+    void stopStreaming(Done done) override
+    {
+        calls << "stop";
+        const bool was = streaming;
+        streaming = false;
+        done(was, {});
+    }
+    bool isInitialized() const override { return initialized; }
+    bool isStreaming() const override { return streaming; }
+    QSize previewSize() const override { return {320, 240}; }
+    QImage previewFrame() const override { return {}; }
+    void setFrameCallback(std::function<void()>) override {}
+};
+
+class FakeCameraService : public CameraService {
+public:
+    QList<CameraInfo> list;
+    QList<FakeCameraController *> made; // owned by whoever holds them
+    bool initOk = true;
+    QList<CameraInfo> cameras() override { return list; }
+    std::unique_ptr<CameraController> createController(const CameraInfo &camera, Preset picture, std::optional<Preset>,
+                                                       bool, bool) override
+    {
+        auto c = std::make_unique<FakeCameraController>();
+        c->info = camera;
+        c->picture = picture;
+        c->initOk = initOk;
+        made << c.get();
+        return c;
+    }
+};
+
 class FakeVibration : public Vibration {
 public:
     QList<int> durations;

@@ -1,0 +1,338 @@
+#include "gstcamera.h"
+
+#include "core/zevacamera.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QHash>
+#include <QMutexLocker>
+
+#include <gst/app/gstappsink.h>
+#include <gst/gst.h>
+
+namespace {
+
+void initGst()
+{
+    static const bool done = [] {
+        gst_init(nullptr, nullptr);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+// Devices found by the last listing, by the identifier given to the application.
+QHash<QString, QString> &devicePaths()
+{
+    static QHash<QString, QString> paths;
+    return paths;
+}
+
+QSize sizeOf(CameraService::Preset preset)
+{
+    return preset == CameraService::Preset::Low ? QSize(320, 240) : QSize(640, 480);
+}
+
+QString text(const gchar *s)
+{
+    return s ? QString::fromUtf8(s) : QString();
+}
+
+bool hasMicrophone()
+{
+    GstDeviceMonitor *monitor = gst_device_monitor_new();
+    gst_device_monitor_add_filter(monitor, "Audio/Source", nullptr);
+    bool found = false;
+    if (gst_device_monitor_start(monitor)) {
+        GList *devices = gst_device_monitor_get_devices(monitor);
+        found = devices != nullptr;
+        g_list_free_full(devices, gst_object_unref);
+        gst_device_monitor_stop(monitor);
+    }
+    gst_object_unref(monitor);
+    return found;
+}
+
+GstFlowReturn newSample(GstAppSink *sink, gpointer self)
+{
+    GstSample *sample = gst_app_sink_pull_sample(sink);
+    if (!sample)
+        return GST_FLOW_OK;
+    GstCaps *caps = gst_sample_get_caps(sample);
+    GstStructure *s = caps ? gst_caps_get_structure(caps, 0) : nullptr;
+    int w = 0, h = 0;
+    if (s && gst_structure_get_int(s, "width", &w) && gst_structure_get_int(s, "height", &h)) {
+        GstBuffer *buffer = gst_sample_get_buffer(sample);
+        GstMapInfo map;
+        if (gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+            if (map.size >= gsize(w) * gsize(h) * 4)
+                static_cast<GstCameraController *>(self)->frame(
+                    QImage(map.data, w, h, w * 4, QImage::Format_RGBX8888).copy());
+            gst_buffer_unmap(buffer, &map);
+        }
+    }
+    gst_sample_unref(sample);
+    return GST_FLOW_OK;
+}
+
+// A message's text with the stream key taken out.
+QString errorText(GstMessage *message)
+{
+    GError *error = nullptr;
+    gchar *debug = nullptr;
+    gst_message_parse_error(message, &error, &debug);
+    const QString t = ZevaCamera::tanpaKunci(text(error ? error->message : nullptr));
+    if (error)
+        g_error_free(error);
+    g_free(debug);
+    return t;
+}
+
+} // namespace
+
+GstCameraService::GstCameraService()
+{
+    initGst();
+}
+
+QList<CameraInfo> GstCameraService::cameras()
+{
+    QList<CameraInfo> list;
+    GstDeviceMonitor *monitor = gst_device_monitor_new();
+    gst_device_monitor_add_filter(monitor, "Video/Source", nullptr);
+    if (gst_device_monitor_start(monitor)) {
+        GList *devices = gst_device_monitor_get_devices(monitor);
+        int n = 0;
+        for (GList *d = devices; d; d = d->next) {
+            GstDevice *device = GST_DEVICE(d->data);
+            GstStructure *props = gst_device_get_properties(device);
+            CameraInfo info;
+            info.name = text(gst_device_get_display_name(device));
+            const QString location = props ? text(gst_structure_get_string(props, "api.libcamera.location")) : QString();
+            // Front, unless the device says otherwise.
+            info.frontFacing = location.isEmpty() || location == u"front";
+            info.id = QStringLiteral("v4l2-%1").arg(n++);
+            QString path = props ? text(gst_structure_get_string(props, "api.v4l2.path")) : QString();
+            if (path.isEmpty() && props)
+                path = text(gst_structure_get_string(props, "device.path"));
+            devicePaths().insert(info.id, path);
+            if (props)
+                gst_structure_free(props);
+            list << info;
+        }
+        g_list_free_full(devices, gst_object_unref);
+        gst_device_monitor_stop(monitor);
+    }
+    gst_object_unref(monitor);
+    if (m_synthetic)
+        list << CameraInfo{QStringLiteral("Kamera uji (gambar bergerak)"), true, 270, QString::fromLatin1(kSyntheticId)};
+    return list;
+}
+
+std::unique_ptr<CameraController> GstCameraService::createController(const CameraInfo &camera, Preset picture,
+                                                                     std::optional<Preset> streaming, bool,
+                                                                     bool enableAudio)
+{
+    return std::make_unique<GstCameraController>(camera, sizeOf(streaming.value_or(picture)), enableAudio,
+                                                 enableAudio && hasMicrophone());
+}
+
+GstCameraController::GstCameraController(const CameraInfo &camera, QSize size, bool enableAudio, bool microphone)
+    : m_camera(camera)
+    , m_size(size)
+    , m_enableAudio(enableAudio)
+    , m_microphone(microphone)
+{
+    static int next = 0;
+    m_channel = QStringLiteral("zevanta-%1-%2").arg(QCoreApplication::applicationPid()).arg(++next);
+    m_bus.setInterval(200);
+    connect(&m_bus, &QTimer::timeout, this, &GstCameraController::poll);
+}
+
+GstCameraController::~GstCameraController()
+{
+    setFrameCallback({});
+    endPublish();
+    if (m_capture) {
+        gst_element_set_state(m_capture, GST_STATE_NULL);
+        gst_object_unref(m_capture);
+    }
+}
+
+void GstCameraController::initialize(Done done)
+{
+    if (m_initialized)
+        return done(true, {});
+    QString source;
+    if (m_camera.id == QLatin1String(GstCameraService::kSyntheticId)) {
+        source = QStringLiteral("videotestsrc is-live=true pattern=ball background-color=0xff1565c0 foreground-color=0xffffc107");
+    } else {
+        const QString path = devicePaths().value(m_camera.id);
+        if (path.isEmpty() || path.contains(u'"'))
+            return done(false, {QStringLiteral("CameraNotFound"), QStringLiteral("the camera is gone")});
+        source = QStringLiteral("v4l2src device=\"%1\"").arg(path);
+    }
+    const QString description =
+        source
+        + QStringLiteral(" ! videoconvert ! videoscale ! video/x-raw,width=%1,height=%2,framerate=15/1 ! videoconvert"
+                         " ! tee name=t t. ! queue leaky=downstream max-size-buffers=2 ! videoconvert"
+                         " ! video/x-raw,format=RGBx ! appsink name=preview max-buffers=1 drop=true sync=false"
+                         " t. ! queue leaky=downstream max-size-buffers=5 ! intervideosink channel=%3 sync=false")
+              .arg(m_size.width())
+              .arg(m_size.height())
+              .arg(m_channel);
+    GError *error = nullptr;
+    m_capture = gst_parse_launch(description.toUtf8().constData(), &error);
+    if (!m_capture || error) {
+        const QString why = text(error ? error->message : "no pipeline");
+        if (error)
+            g_error_free(error);
+        if (m_capture) {
+            gst_object_unref(m_capture);
+            m_capture = nullptr;
+        }
+        return done(false, {QStringLiteral("CameraError"), why});
+    }
+    GstElement *sink = gst_bin_get_by_name(GST_BIN(m_capture), "preview");
+    GstAppSinkCallbacks callbacks{};
+    callbacks.new_sample = newSample;
+    gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, this, nullptr);
+    gst_object_unref(sink);
+    if (gst_element_set_state(m_capture, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
+        return done(false, {QStringLiteral("CameraAccessDenied"), QStringLiteral("the camera could not be opened")});
+    m_initialized = true;
+    m_bus.start();
+    done(true, {});
+}
+
+void GstCameraController::startStreaming(const QString &url, Done done)
+{
+    if (!m_initialized)
+        return done(false, {QStringLiteral("Uninitialized"), QStringLiteral("the camera is not open")});
+    if (m_streaming || m_publish)
+        return done(false, {QStringLiteral("StreamingAlreadyStarted"), QStringLiteral("a stream is running")});
+    const QString sound = m_microphone ? QStringLiteral("autoaudiosrc")
+                                       : QStringLiteral("audiotestsrc is-live=true wave=silence"); // silence without a microphone
+    const QString description =
+        QStringLiteral("intervideosrc channel=%1 ! video/x-raw,width=%2,height=%3,framerate=15/1 ! queue ! videoconvert"
+                       " ! x264enc tune=zerolatency speed-preset=veryfast bitrate=1100 key-int-max=50"
+                       " ! video/x-h264,profile=baseline ! h264parse ! queue ! mux."
+                       " %4 ! audioconvert ! audioresample ! audio/x-raw,rate=44100,channels=1"
+                       " ! voaacenc bitrate=128000 ! aacparse ! queue ! mux."
+                       " flvmux name=mux streamable=true ! rtmp2sink name=sink")
+            .arg(m_channel)
+            .arg(m_size.width())
+            .arg(m_size.height())
+            .arg(sound);
+    GError *error = nullptr;
+    m_publish = gst_parse_launch(description.toUtf8().constData(), &error);
+    if (!m_publish || error) {
+        const QString why = text(error ? error->message : "no pipeline");
+        if (error)
+            g_error_free(error);
+        endPublish();
+        return done(false, {QStringLiteral("StreamError"), why});
+    }
+    // The address goes in as a property, never through the pipeline text.
+    GstElement *sink = gst_bin_get_by_name(GST_BIN(m_publish), "sink");
+    g_object_set(sink, "location", url.toUtf8().constData(), nullptr);
+    gst_object_unref(sink);
+    m_startDone = std::move(done);
+    if (gst_element_set_state(m_publish, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+        endPublish();
+        return;
+    }
+    poll();
+}
+
+void GstCameraController::stopStreaming(Done done)
+{
+    const bool was = m_streaming;
+    endPublish();
+    if (was)
+        done(true, {});
+    else
+        done(false, {QStringLiteral("NotStreaming"), QStringLiteral("no stream runs")});
+}
+
+void GstCameraController::endPublish()
+{
+    m_streaming = false;
+    if (m_publish) {
+        gst_element_set_state(m_publish, GST_STATE_NULL);
+        gst_object_unref(m_publish);
+        m_publish = nullptr;
+    }
+    if (m_startDone) {
+        Done done = std::move(m_startDone);
+        m_startDone = {};
+        done(false, {QStringLiteral("StreamError"), QStringLiteral("the stream could not be started")});
+    }
+}
+
+void GstCameraController::poll()
+{
+    if (m_capture) {
+        GstBus *bus = gst_element_get_bus(m_capture);
+        while (GstMessage *m = gst_bus_pop_filtered(bus, GST_MESSAGE_ERROR)) {
+            qWarning().noquote() << "camera:" << errorText(m);
+            m_initialized = false;
+            gst_message_unref(m);
+        }
+        gst_object_unref(bus);
+    }
+    if (!m_publish)
+        return;
+    GstBus *bus = gst_element_get_bus(m_publish);
+    bool ended = false;
+    while (GstMessage *m = gst_bus_pop_filtered(
+               bus, GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_EOS | GST_MESSAGE_STATE_CHANGED))) {
+        if (GST_MESSAGE_TYPE(m) == GST_MESSAGE_ERROR) {
+            qDebug().noquote() << "stream ended:" << errorText(m);
+            ended = true;
+        } else if (GST_MESSAGE_TYPE(m) == GST_MESSAGE_EOS) {
+            ended = true;
+        } else if (GST_MESSAGE_SRC(m) == GST_OBJECT(m_publish)) {
+            GstState now;
+            gst_message_parse_state_changed(m, nullptr, &now, nullptr);
+            if (now == GST_STATE_PLAYING && !m_streaming) {
+                m_streaming = true;
+                if (m_startDone) {
+                    Done done = std::move(m_startDone);
+                    m_startDone = {};
+                    done(true, {});
+                }
+            }
+        }
+        gst_message_unref(m);
+        if (ended)
+            break;
+    }
+    gst_object_unref(bus);
+    if (ended)
+        endPublish();
+}
+
+QImage GstCameraController::previewFrame() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_frame;
+}
+
+void GstCameraController::setFrameCallback(std::function<void()> callback)
+{
+    QMutexLocker lock(&m_mutex);
+    m_frameCallback = std::move(callback);
+}
+
+void GstCameraController::frame(QImage image)
+{
+    std::function<void()> callback;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_frame = std::move(image);
+        callback = m_frameCallback;
+    }
+    if (callback)
+        callback();
+}

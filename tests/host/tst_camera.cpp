@@ -1,0 +1,201 @@
+// Camera proctoring against a real RTMP server (nginx with its RTMP module)
+// and the synthetic camera of the desktop's GStreamer camera service.
+
+#include "demoserver.h"
+#include "fakeservices.h"
+#include "gstcamera.h"
+#include "core/zevacamera.h"
+#include "exam/cameraexamplehome.h"
+#include "platform/platformservices.h"
+#include "ui/dialogs.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+const QString kKey = QStringLiteral("qwertyuiopasdfghjklzx");
+
+int freePort()
+{
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost);
+    return s.serverPort();
+}
+
+// Audio and video tags in an FLV recording.
+QPair<int, int> flvTags(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {0, 0};
+    const QByteArray d = f.readAll();
+    int audio = 0, video = 0;
+    qsizetype at = 9 + 4;
+    while (at + 11 <= d.size()) {
+        const int type = uchar(d[at]);
+        const int size = (uchar(d[at + 1]) << 16) | (uchar(d[at + 2]) << 8) | uchar(d[at + 3]);
+        audio += type == 8;
+        video += type == 9;
+        at += 11 + size + 4;
+    }
+    return {audio, video};
+}
+
+QStringList logged;
+void keepLog(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    logged << message;
+}
+
+} // namespace
+
+class TestCamera : public QObject {
+    Q_OBJECT
+    std::unique_ptr<DemoServer> m_server;
+    QTemporaryDir m_dir;
+    QProcess m_nginx;
+    int m_rtmp = 0;
+    int m_control = 0;
+    GstCameraService m_service;
+
+    int publishes(const QString &name) const
+    {
+        QFile f(m_dir.filePath("nginx/access.log"));
+        if (!f.open(QIODevice::ReadOnly))
+            return 0;
+        return int(f.readAll().count(QByteArray("PUBLISH \"live_zeva\" \"") + name.toUtf8() + "\""));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const int publish = freePort();
+        m_server = std::make_unique<DemoServer>(
+            QStringLiteral("demo"), QStringList{"--publish-port", QString::number(publish), "--stream-key", kKey});
+        QVERIFY(m_server->isRunning());
+        m_rtmp = freePort();
+        m_control = freePort();
+        m_nginx.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_nginx.start(QStringLiteral(SCRIPTS_DIR "/rtmp-server"),
+                      {m_dir.filePath("nginx"), QString::number(m_rtmp), QString::number(m_control),
+                       QString::number(publish)});
+        QVERIFY(m_nginx.waitForStarted());
+        QTest::qWait(800);
+        QCOMPARE(m_nginx.state(), QProcess::Running);
+        m_service.setSynthetic(true);
+    }
+    void cleanupTestCase()
+    {
+        m_nginx.terminate();
+        m_nginx.waitForFinished(5000);
+    }
+
+    void streamAddress()
+    {
+        ZevaCamera &c = ZevaCamera::instance();
+        c.streamBase = "rtmp://stream.contoh.id:1935/";
+        c.streamKey = kKey;
+        QCOMPARE(c.alamatStream("42"), "rtmp://stream.contoh.id:1935/live_zeva/42?psk=" + kKey);
+        QCOMPARE(ZevaCamera::tanpaKunci("Could not connect to rtmp://h/live_zeva/42?psk=" + kKey + " (refused)"),
+                 QStringLiteral("Could not connect to rtmp://h/live_zeva/42?psk=… (refused)"));
+    }
+
+    void spacedRetries()
+    {
+        QCOMPARE(CameraExampleHomeState::jedaUlang(1), 250);
+        QCOMPARE(CameraExampleHomeState::jedaUlang(2), 500);
+        QCOMPARE(CameraExampleHomeState::jedaUlang(4), 2000);
+        QCOMPARE(CameraExampleHomeState::jedaUlang(9), 5000);
+    }
+
+    // The stream of exam 42 arrives with video and sound, five seconds after
+    // the element is shown; a dropped publisher comes back; removal stops it;
+    // the key never reaches a log.
+    void streamsWhileShown()
+    {
+        TestPlatform p;
+        PlatformServices::instance().add<CameraService>(&m_service);
+        ZevaCamera::instance().streamBase = QStringLiteral("rtmp://127.0.0.1:%1/").arg(m_rtmp);
+        ZevaCamera::instance().streamKey = kKey;
+        logged.clear();
+        const auto previous = qInstallMessageHandler(keepLog);
+
+        auto element = std::make_unique<CameraExampleHomeState>();
+        element->setUjianId("42");
+        QElapsedTimer clock;
+        clock.start();
+        element->mulai();
+        QTRY_VERIFY(element->siap());
+        QCOMPARE(element->rasio(), 0.75);
+        QTRY_VERIFY_WITH_TIMEOUT(ZevaCamera::instance().controller()->isStreaming(), 10000);
+        QVERIFY(clock.elapsed() >= 4900); // the first attempt waits for the timer
+        QTRY_VERIFY(!ZevaCamera::instance().controller()->previewFrame().isNull());
+
+        // nginx drops the publisher: a new stream within about five seconds.
+        QTest::qWait(2000);
+        QNetworkAccessManager net;
+        QNetworkReply *drop = net.get(QNetworkRequest(
+            QUrl(QStringLiteral("http://127.0.0.1:%1/control/drop/publisher?app=live_zeva&name=42").arg(m_control))));
+        QTRY_VERIFY(drop->isFinished());
+        drop->deleteLater();
+        QTRY_VERIFY_WITH_TIMEOUT(!ZevaCamera::instance().controller()->isStreaming(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(ZevaCamera::instance().controller()->isStreaming(), 8000);
+        QTest::qWait(2000);
+
+        element.reset(); // the exam screen closes
+        QVERIFY(ZevaCamera::instance().controller()); // the controller stays
+        QVERIFY(!ZevaCamera::instance().controller()->isStreaming());
+        QTRY_COMPARE(publishes("42"), 2);
+        const auto [audio, video] = flvTags(m_dir.filePath("nginx/rec/42.flv"));
+        QVERIFY2(audio > 10 && video > 10, qPrintable(QStringLiteral("audio %1 video %2").arg(audio).arg(video)));
+
+        qInstallMessageHandler(previous);
+        for (const QString &line : std::as_const(logged))
+            QVERIFY2(!line.contains(kKey), qPrintable(line));
+        ZevaCamera::instance().release();
+    }
+
+    // A wrong key is refused: the element keeps trying, the exam is not told.
+    void wrongKeyIsRefused()
+    {
+        TestPlatform p;
+        PlatformServices::instance().add<CameraService>(&m_service);
+        ZevaCamera::instance().streamBase = QStringLiteral("rtmp://127.0.0.1:%1/").arg(m_rtmp);
+        ZevaCamera::instance().streamKey = QStringLiteral("salahsalahsalahsalahs");
+        CameraExampleHomeState element;
+        element.setUjianId("43");
+        element.mulai();
+        QTRY_VERIFY_WITH_TIMEOUT(publishes("43") >= 1, 10000);
+        QTest::qWait(1000);
+        QVERIFY(!ZevaCamera::instance().controller()->isStreaming());
+        QVERIFY(Dialogs::instance().open().isEmpty());
+        ZevaCamera::instance().release();
+    }
+
+    // No camera service, or no camera: nothing is opened and nothing shown.
+    void noCamera()
+    {
+        TestPlatform p;
+        CameraExampleHomeState element;
+        element.setUjianId("44");
+        element.mulai();
+        QVERIFY(!element.siap());
+        element.onVideoStreamingButtonPressed();
+        FakeCameraService none;
+        PlatformServices::instance().add<CameraService>(&none);
+        element.buka();
+        QVERIFY(!ZevaCamera::instance().controller());
+        QVERIFY(Dialogs::instance().open().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestCamera)
+#include "tst_camera.moc"
