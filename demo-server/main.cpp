@@ -3,15 +3,16 @@
 //   demo-server --port 8443 --cert server.pem --key server.key [--db demo.db]
 //               [--log requests.jsonl] [--fault-key KEY] [--public DIR]
 //               [--month YYYY-MM]   (the month to date the seed around; default: now)
-//               [--publish-port N --stream-key KEY]
+//               [--publish-port N --stream-key-file FILE]
 //                 (plain HTTP on loopback for the RTMP server's publish check:
-//                  a publisher must present exactly KEY as "psk")
+//                  a publisher must present exactly the key in FILE as "psk")
 
 #include "routes.h"
 
 #include <openssl/crypto.h>
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <thread>
 #include <cstring>
@@ -60,7 +61,11 @@ int main(int argc, char *argv[])
         std::thread publishThread;
         if (args.count("publish-port")) {
             publishCheck = std::make_unique<httplib::Server>();
-            const std::string key = args.count("stream-key") ? args["stream-key"] : "";
+            std::string key;
+            if (args.count("stream-key-file")) {
+                std::ifstream in(args["stream-key-file"]);
+                std::getline(in, key);
+            }
             publishCheck->Post("/rtmp/publish", [key](const httplib::Request &req, httplib::Response &res) {
                 const std::string given = req.has_param("psk") ? req.get_param_value("psk") : "";
                 const bool ok = !key.empty() && given.size() == key.size()

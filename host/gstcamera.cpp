@@ -165,7 +165,7 @@ void GstCameraController::initialize(Done done)
         return done(true, {});
     QString source;
     if (m_camera.id == QLatin1String(GstCameraService::kSyntheticId)) {
-        source = QStringLiteral("videotestsrc is-live=true pattern=ball background-color=0xff1565c0 foreground-color=0xffffc107");
+        source = QStringLiteral("videotestsrc is-live=true pattern=smpte horizontal-speed=3");
     } else {
         const QString path = devicePaths().value(m_camera.id);
         if (path.isEmpty() || path.contains(u'"'))

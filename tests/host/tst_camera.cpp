@@ -78,8 +78,12 @@ private slots:
     void initTestCase()
     {
         const int publish = freePort();
+        QFile keyFile(m_dir.filePath("stream-key"));
+        QVERIFY(keyFile.open(QIODevice::WriteOnly));
+        keyFile.write(kKey.toUtf8());
+        keyFile.close();
         m_server = std::make_unique<DemoServer>(
-            QStringLiteral("demo"), QStringList{"--publish-port", QString::number(publish), "--stream-key", kKey});
+            QStringLiteral("demo"), QStringList{"--publish-port", QString::number(publish), "--stream-key-file", keyFile.fileName()});
         QVERIFY(m_server->isRunning());
         m_rtmp = freePort();
         m_control = freePort();
