@@ -1,0 +1,46 @@
+// CPU share of one core while the synthetic camera streams 640x480 at the
+// target bit rate to an RTMP server:
+//   camerastream URL [seconds]
+// Prints "cpu-percent=N" measured after the stream has run for 3 s.
+
+#include "gstcamera.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <sys/resource.h>
+
+namespace {
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QString url = app.arguments().value(1);
+    const int seconds = app.arguments().value(2, QStringLiteral("10")).toInt();
+    GstCameraService service;
+    service.setSynthetic(true);
+    const QList<CameraInfo> cameras = service.cameras();
+    auto controller = service.createController(cameras.constLast(), CameraService::Preset::Medium,
+                                               CameraService::Preset::Medium, false, true);
+    bool ready = false;
+    controller->initialize([&](bool ok, const CameraError &) { ready = ok; });
+    if (!ready)
+        return 1;
+    controller->startStreaming(url, [](bool, const CameraError &) {});
+    if (!QTest::qWaitFor([&] { return controller->isStreaming(); }, 10000))
+        return 1;
+    QTest::qWait(3000);
+    const double before = cpuSeconds();
+    QTest::qWait(seconds * 1000);
+    const double used = cpuSeconds() - before;
+    if (!controller->isStreaming())
+        return 1;
+    printf("cpu-percent=%.1f\n", used / seconds * 100.0);
+    return 0;
+}
