@@ -526,6 +526,46 @@ void addRoutes(httplib::Server &server, Backend &backend)
                                            "text/html; charset=utf-8");
                        });
 
+    // The gallery: one page of entries, and one entry with its author.
+    struct GaleriEntry {
+        int id;
+        const char *gambar, *title, *content, *penulis, *tanggal;
+    };
+    static const GaleriEntry galeri[] = {
+        {1, "kelas/kelas-1.png", "Kelas Listening Angkatan Desember",
+         "Peserta kelas persiapan berlatih mendengarkan percakapan pendek dan panjang bersama tentor.", "Admin ZEVA",
+         "12 Desember 2026"},
+        {2, "banner/banner-simulasi.png", "Simulasi Tes Gratis Akhir Tahun",
+         "Lebih dari seratus peserta mengikuti simulasi tes gratis di kantor ZEVA Bandung.", "Tim Acara", "5 Desember 2026"},
+        {3, "kelas/kelas-2.png", "Tata Bahasa untuk Structure",
+         "Materi subject-verb agreement dan parallel structure dibahas tuntas dengan kuis di akhir kelas.", "", "28 November 2026"},
+        {4, "kelas/kelas-3.png", "", "Foto kegiatan kelas tanya jawab terbuka tentang tes bahasa.", "Admin ZEVA",
+         "20 November 2026"},
+    };
+    router->addAuthed("GET", "api/gallery", [root](const Request &, Response &res, const User &) {
+        json data = json::array();
+        for (const auto &g : galeri) {
+            json item = {{"id", g.id}, {"gambar", root + g.gambar}, {"content", g.content}};
+            if (*g.title)
+                item["title"] = g.title; // one entry has none
+            data.push_back(item);
+        }
+        sendJson(res, 200, {{"result", "success"}, {"gallery", {{"data", data}, {"last_page", 1}}}});
+    });
+    router->addAuthedPattern("GET", R"(api/gallery/(\d+))", "api/gallery/*", [root](const Request &req, Response &res, const User &) {
+        const int id = std::stoi(req.matches[1]);
+        for (const auto &g : galeri) {
+            if (g.id != id)
+                continue;
+            json gallery = {{"content", g.content}, {"dibuat", g.tanggal}};
+            if (*g.title)
+                gallery["title"] = g.title;
+            sendJson(res, 200, {{"result", "success"}, {"gambar", root + g.gambar}, {"dibuat", g.penulis}, {"gallery", gallery}});
+            return;
+        }
+        sendJson(res, 200, {{"result", "error"}, {"title", "Galeri tidak ditemukan"}});
+    });
+
     // Listening audio: the token travels in the path, the request carries no headers.
     router->addPattern("GET", R"(api/ujian/media/([0-9a-f]+)/(\d+))", "api/ujian/media/*",
                        [&store, &backend](const Request &req, Response &res) {

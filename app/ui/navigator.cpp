@@ -33,6 +33,8 @@ const QHash<int, QString> &screenFiles()
         {Layar::Riwayat, QStringLiteral("results/Riwayat.qml")},
         {Layar::Nilai, QStringLiteral("results/Nilai.qml")},
         {Layar::Notifikasi, QStringLiteral("notify/Notifikasi.qml")},
+        {Layar::Galeri, QStringLiteral("content/Galeri.qml")},
+        {Layar::Galeri2, QStringLiteral("content/Galeri2.qml")},
     };
     return files;
 }

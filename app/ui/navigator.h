@@ -46,6 +46,8 @@ enum Id {
     Riwayat,
     Nilai,
     Notifikasi,
+    Galeri,
+    Galeri2,
     // Still to be built: they open the placeholder.
     EBook,
     EBookDetail,
@@ -53,8 +55,6 @@ enum Id {
     EBookBiasa,
     EBookPopuler,
     ZEVAPDFViewer,
-    Galeri,
-    Galeri2,
 };
 Q_ENUM_NS(Id)
 } // namespace Layar

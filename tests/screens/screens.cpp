@@ -246,6 +246,8 @@ QList<Scene> scenes()
              state->lihatDetail();
              state->pilih(2);
          }, 1000},
+        {"galeri", kMain, [](QQuickView &) { signIn(); go("Galeri"); }, 2000},
+        {"galeri2", kMain, [](QQuickView &) { signIn(); go("Galeri2", {{"galeriId", "1"}}); }, 2000},
         {"notifikasi-kosong", kMain, [](QQuickView &) { signIn(); go("Notifikasi"); }},
         {"notifikasi", kMain, [](QQuickView &) {
              signIn();

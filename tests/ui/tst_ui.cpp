@@ -69,8 +69,8 @@ private slots:
         shell.press(Qt::Key_Escape);
         QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Home"));
 
-        Navigator::instance().replace(Layar::Galeri);
-        QTRY_COMPARE(shell.currentName(), QStringLiteral("Galeri"));
+        Navigator::instance().replace(Layar::EBookBiasa);
+        QTRY_COMPARE(shell.currentName(), QStringLiteral("EBookBiasa"));
         QTest::qWait(400);
         Dialogs::instance().closeAll(); // the home screen's profile requests had no server
         shell.press(Qt::Key_Left, Qt::AltModifier);
@@ -167,10 +167,10 @@ private slots:
         }
         QVERIFY(built >= 13);
 
-        Navigator::instance().replace(Layar::Galeri, {{"kembali", int(Layar::Home)}});
+        Navigator::instance().replace(Layar::EBookKategori, {{"kembali", int(Layar::Home)}});
         QTRY_COMPARE(shell.find("placeholderTitle") ? shell.find("placeholderTitle")->property("text").toString()
                                                     : QString(),
-                     QStringLiteral("Galeri"));
+                     QStringLiteral("EBookKategori"));
     }
 
     void unknownScreenIsRefused()

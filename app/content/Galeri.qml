@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Controls
+import App
+
+// "Galeri ": one page of the centre's pictures.
+Rectangle {
+    id: page
+    objectName: "Galeri"
+    readonly property real s: Fungsi.s
+    color: Tema.latar
+
+    GaleriState { id: logika }
+    function kehome() { logika.kehome() }
+    Component.onCompleted: logika._getGaleri()
+
+    ListView {
+        id: list
+        objectName: "galeriList"
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        anchors.topMargin: 12 * page.s
+        width: Math.min(parent.width - 32 * page.s, 820 * page.s)
+        anchors.horizontalCenter: parent.horizontalCenter
+        clip: true
+        boundsBehavior: Flickable.DragOverBounds
+        onDragEnded: if (contentY < -80 * page.s) logika._refresh()
+        model: logika.daftar
+        header: Item {
+            width: list.width
+            height: logika.daftar.count === 0 ? 180 * page.s : 0
+            Cs {
+                objectName: "galeriKosong"
+                visible: logika.daftar.count === 0
+                anchors.centerIn: parent
+            }
+        }
+        delegate: Item {
+            id: entri
+            required property string idGaleri
+            required property string gambar
+            required property string judul
+            required property string content
+            objectName: "galeri-" + idGaleri
+            width: list.width
+            height: 140 * page.s + 24 * page.s
+            Rectangle {
+                id: bingkai
+                objectName: "gambar"
+                y: 12 * page.s
+                width: 140 * page.s
+                height: width
+                radius: 8 * page.s
+                clip: true
+                color: "#e3edf7"
+                Image {
+                    anchors.fill: parent
+                    source: entri.gambar
+                    fillMode: Image.PreserveAspectCrop
+                    sourceSize.width: 280
+                    asynchronous: true
+                }
+                MouseArea { anchors.fill: parent; onClicked: logika.buka(entri.idGaleri) }
+            }
+            Column {
+                id: teks
+                objectName: "teks"
+                anchors.left: bingkai.right
+                anchors.leftMargin: 16 * page.s
+                anchors.right: parent.right
+                y: 16 * page.s
+                spacing: 6 * page.s
+                Text {
+                    objectName: "judul"
+                    width: parent.width
+                    text: entri.judul
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 17 * page.s
+                    font.weight: Font.DemiBold
+                    color: Tema.teks
+                }
+                Text {
+                    width: parent.width
+                    text: entri.content
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 4
+                    elide: Text.ElideRight
+                    font.pixelSize: 15 * page.s
+                    color: Tema.abu
+                }
+            }
+            MouseArea { anchors.fill: teks; onClicked: logika.buka(entri.idGaleri) }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#dde3ea" }
+        }
+    }
+
+    Hider1 {
+        id: header
+        title: "Galeri "
+        onBack: page.kehome()
+    }
+}
