@@ -40,6 +40,8 @@ Rectangle {
             color: bar.textColor
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
+            Accessible.role: Accessible.Button
+            Accessible.name: "Kembali"
             MouseArea { anchors.fill: parent; onClicked: bar.back() }
         }
         Text {
