@@ -526,6 +526,60 @@ void addRoutes(httplib::Server &server, Backend &backend)
                                            "text/html; charset=utf-8");
                        });
 
+    // The ebook shop: categories, all books (a page object) and the recommended ones (a bare list).
+    struct Buku {
+        int id, kategori;
+        const char *nama;
+        int biaya;
+        double rating;
+        bool populer;
+    };
+    static const Buku buku[] = {
+        {1, 1, "Strategi Jitu TOEFL Listening", 45000, 4.5, true},
+        {2, 1, "Latihan Structure 500 Soal", 35000, 4, false},
+        {3, 1, "Reading Comprehension Lengkap", 0, 3.5, true},
+        {4, 2, "IELTS Writing Task 1 dan 2", 60000, 5, true},
+        {5, 2, "Kosakata Akademik Inggris", 25000, 3, false},
+        {6, 3, "Kanji Dasar JLPT N5", 30000, 4, false},
+        {7, 3, "Tata Bahasa Jepang N4", 40000, 2.5, true},
+        {8, 1, "", 15000, 3, false}, // no title: the lists show their own
+    };
+    struct Kategori {
+        int id;
+        const char *judul;
+    };
+    static const Kategori kategori[] = {{1, "TOEFL"}, {2, "IELTS"}, {3, "JLPT"}, {4, ""}};
+    const auto bukuJson = [root](const Buku &b) {
+        json item = {{"id", b.id}, {"thumbnail", root + "banner/banner-ebook.png"}, {"biaya", b.biaya}, {"rating", b.rating}};
+        if (*b.nama)
+            item["nama"] = b.nama;
+        return item;
+    };
+    const auto pilih = [bukuJson](const Request &req, bool populer) {
+        const int k = req.has_param("kategori") ? std::atoi(req.get_param_value("kategori").c_str()) : 0;
+        json list = json::array();
+        for (const Buku &b : buku)
+            if ((!populer || b.populer) && (k == 0 || b.kategori == k))
+                list.push_back(bukuJson(b));
+        return list;
+    };
+    router->addAuthed("GET", "api/page/ebook/show-all", [pilih](const Request &req, Response &res, const User &) {
+        sendJson(res, 200, {{"result", "success"}, {"data", {{"current_page", 1}, {"last_page", 1}, {"data", pilih(req, false)}}}});
+    });
+    router->addAuthed("GET", "api/page/ebook/show-all-populer", [pilih](const Request &req, Response &res, const User &) {
+        sendJson(res, 200, {{"result", "success"}, {"data", pilih(req, true)}});
+    });
+    router->addAuthed("GET", "api/page/ebook/kategori", [root](const Request &, Response &res, const User &) {
+        json list = json::array();
+        for (const Kategori &k : kategori) {
+            json item = {{"id", k.id}, {"thumbnail", root + "kelas/kelas-" + std::to_string(1 + (k.id - 1) % 3) + ".png"}};
+            if (*k.judul)
+                item["judul"] = k.judul;
+            list.push_back(item);
+        }
+        sendJson(res, 200, {{"result", "success"}, {"data", list}});
+    });
+
     // The gallery: one page of entries, and one entry with its author.
     struct GaleriEntry {
         int id;

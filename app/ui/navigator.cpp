@@ -34,6 +34,10 @@ const QHash<int, QString> &screenFiles()
         {Layar::Nilai, QStringLiteral("results/Nilai.qml")},
         {Layar::Notifikasi, QStringLiteral("notify/Notifikasi.qml")},
         {Layar::Galeri, QStringLiteral("content/Galeri.qml")},
+        {Layar::EBook, QStringLiteral("content/EBook.qml")},
+        {Layar::EBookKategori, QStringLiteral("content/EBookKategori.qml")},
+        {Layar::EBookBiasa, QStringLiteral("content/EBookBiasa.qml")},
+        {Layar::EBookPopuler, QStringLiteral("content/EBookPopuler.qml")},
         {Layar::Galeri2, QStringLiteral("content/Galeri2.qml")},
     };
     return files;

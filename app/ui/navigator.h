@@ -48,12 +48,12 @@ enum Id {
     Notifikasi,
     Galeri,
     Galeri2,
-    // Still to be built: they open the placeholder.
     EBook,
-    EBookDetail,
     EBookKategori,
     EBookBiasa,
     EBookPopuler,
+    // Still to be built: they open the placeholder.
+    EBookDetail,
     ZEVAPDFViewer,
 };
 Q_ENUM_NS(Id)

@@ -1,8 +1,10 @@
 // The gallery, against the stand-in back end and through its screens.
 
 #include "appview.h"
+#include "content/ebook.h"
 #include "content/galeri.h"
 #include "demoserver.h"
+#include "core/fungsi.h"
 #include "ui/dialogs.h"
 #include "ui/navigator.h"
 
@@ -28,6 +30,80 @@ private slots:
     }
     void cleanupTestCase() { delete m_server; }
     void init() { QVERIFY(m_server->clearFaults()); }
+
+    void sectionStates_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("pesan");
+        QTest::addColumn<int>("count");
+        QTest::newRow("success") << R"({"result":"success","data":{"data":[{"id":1,"nama":"A","biaya":25000,"rating":3.5}]}})"
+                                 << "success" << "-" << 1;
+        QTest::newRow("success, empty") << R"({"result":"success","data":{"data":[]}})" << "success" << "-" << 0;
+        QTest::newRow("error with its title") << R"({"result":"error","title":"Katalog ditutup"})" << "error"
+                                              << "Katalog ditutup" << 0;
+        QTest::newRow("anything else") << R"({"result":"kosong"})" << "error" << "Gagal memuat data" << 0;
+    }
+    void sectionStates()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, status);
+        QFETCH(QString, pesan);
+        QFETCH(int, count);
+        BagianEbook bagian(false, BagianEbook::Letak::Halaman);
+        bagian.terima(QJsonDocument::fromJson(body.toUtf8()).object());
+        QCOMPARE(bagian.status(), status);
+        QCOMPARE(bagian.pesan(), pesan);
+        QCOMPARE(bagian.daftar()->count(), count);
+        if (count)
+            QCOMPARE(bagian.daftar()->get(0).value("harga").toString(), QStringLiteral("RP") + Fungsi::fharga(25000));
+    }
+
+    // The catalogue on screen: a failed section keeps its spinner while the
+    // others load; a category and a full list open and lead back.
+    void catalogueOnScreen()
+    {
+        QVERIFY(m_server->setFault("api/page/ebook/kategori", "close", {{"times", "1"}}));
+        auto view = signedInOn(*m_server, Layar::EBook);
+        QVERIFY(view);
+        auto *state = view->currentItem()->findChild<EBookState *>();
+        QCOMPARE(state->kategori()->status(), QStringLiteral("loading"));
+        QCOMPARE(state->baru()->status(), QStringLiteral("success"));
+        QCOMPARE(state->populer()->daftar()->count(), 4);
+        QVERIFY(Dialogs::instance().open().isEmpty());
+        state->_refresh();
+        QVERIFY(view->settle());
+        QCOMPARE(state->kategori()->status(), QStringLiteral("success"));
+        QCOMPARE(state->kategori()->daftar()->get(3).value("nama").toString(), QStringLiteral("Kategori"));
+
+        QVERIFY(view->click("kategori-1"));
+        QTRY_COMPARE(view->currentName(), QStringLiteral("EBookKategori"));
+        QVERIFY(view->settle());
+        QCOMPARE(m_server->countRequests("/api/page/ebook/show-all?kategori=1"), 1);
+        auto *kategori = view->currentItem()->findChild<EBookKategoriState *>();
+        QCOMPARE(kategori->biasa()->daftar()->count(), 4);
+        // A book of the regular list returns to this category; one of the row to the catalogue.
+        QCOMPARE(kategori->kembaliBuku(false).value("layar").toInt(), int(Layar::EBook));
+        const QVariantMap kembali = kategori->kembaliBuku(true);
+        QCOMPARE(kembali.value("layar").toInt(), int(Layar::EBookKategori));
+        QCOMPARE(kembali.value("props").toMap().value("kategoriId").toString(), QStringLiteral("1"));
+        Kembali::buka(kembali, Layar::EBook);
+        QTRY_COMPARE(view->currentName(), QStringLiteral("EBookKategori"));
+        QVERIFY(view->settle());
+        Navigator::instance().back();
+        QTRY_COMPARE(view->currentName(), QStringLiteral("EBook"));
+        QVERIFY(view->settle());
+        QVERIFY(view->click("panah"));
+        QTRY_COMPARE(view->currentName(), QStringLiteral("EBookBiasa"));
+        QVERIFY(view->settle());
+        QCOMPARE(view->currentItem()->findChild<EBookDaftarState *>()->bagian()->daftar()->count(), 8);
+        QVERIFY(view->find("buku-8")); // the book without a title is listed too
+        Navigator::instance().back();
+        QTRY_COMPARE(view->currentName(), QStringLiteral("EBook"));
+        QVERIFY(view->settle());
+        Navigator::instance().back();
+        QTRY_COMPARE(view->currentName(), QStringLiteral("Home"));
+    }
 
     void listShapes_data()
     {

@@ -246,6 +246,13 @@ QList<Scene> scenes()
              state->lihatDetail();
              state->pilih(2);
          }, 1000},
+        {"ebook", kMain, [](QQuickView &) { signIn(); go("EBook"); }, 2500},
+        {"ebook-kategori", kMain, [](QQuickView &) {
+             signIn();
+             go("EBookKategori", {{"kategoriId", "1"}, {"judul", "TOEFL"}, {"kembali", QVariantMap{{"layar", int(Layar::EBook)}}}});
+         }, 2500},
+        {"ebook-biasa", kMain, [](QQuickView &) { signIn(); go("EBookBiasa"); }, 2500},
+        {"ebook-populer", kMain, [](QQuickView &) { signIn(); go("EBookPopuler"); }, 2500},
         {"galeri", kMain, [](QQuickView &) { signIn(); go("Galeri"); }, 2000},
         {"galeri2", kMain, [](QQuickView &) { signIn(); go("Galeri2", {{"galeriId", "1"}}); }, 2000},
         {"notifikasi-kosong", kMain, [](QQuickView &) { signIn(); go("Notifikasi"); }},

@@ -57,20 +57,20 @@ private slots:
     {
         AppView shell;
         QVERIFY(shell.load());
-        Navigator::instance().replace(Layar::EBook);
-        QTRY_COMPARE(shell.currentName(), QStringLiteral("EBook"));
+        Navigator::instance().replace(Layar::EBookDetail);
+        QTRY_COMPARE(shell.currentName(), QStringLiteral("EBookDetail"));
 
         // With a dialog open, the back action closes the dialog first.
         Dialogs::instance().noResult("Informasi penting");
         shell.press(Qt::Key_Escape);
         QVERIFY(Dialogs::instance().open().isEmpty());
-        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("EBook"));
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("EBookDetail"));
 
         shell.press(Qt::Key_Escape);
         QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Home"));
 
-        Navigator::instance().replace(Layar::EBookBiasa);
-        QTRY_COMPARE(shell.currentName(), QStringLiteral("EBookBiasa"));
+        Navigator::instance().replace(Layar::ZEVAPDFViewer);
+        QTRY_COMPARE(shell.currentName(), QStringLiteral("ZEVAPDFViewer"));
         QTest::qWait(400);
         Dialogs::instance().closeAll(); // the home screen's profile requests had no server
         shell.press(Qt::Key_Left, Qt::AltModifier);
@@ -167,10 +167,10 @@ private slots:
         }
         QVERIFY(built >= 13);
 
-        Navigator::instance().replace(Layar::EBookKategori, {{"kembali", int(Layar::Home)}});
+        Navigator::instance().replace(Layar::EBookDetail, {{"kembali", int(Layar::Home)}});
         QTRY_COMPARE(shell.find("placeholderTitle") ? shell.find("placeholderTitle")->property("text").toString()
                                                     : QString(),
-                     QStringLiteral("EBookKategori"));
+                     QStringLiteral("EBookDetail"));
     }
 
     void unknownScreenIsRefused()

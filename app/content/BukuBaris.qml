@@ -1,0 +1,63 @@
+import QtQuick
+import App
+
+// A horizontal row of books: cover and title, the price line when asked for.
+ListView {
+    id: baris
+    required property var bagian
+    property bool harga: false
+    signal dipilih(string id)
+    readonly property real s: Fungsi.s
+    visible: bagian.status === "success"
+    width: parent ? parent.width : 0
+    height: visible ? (harga ? 196 : 172) * s : 0
+    orientation: ListView.Horizontal
+    spacing: 14 * s
+    clip: true
+    model: bagian.daftar
+    delegate: Column {
+        id: buku
+        required property string idBuku
+        required property string thumbnail
+        required property string nama
+        required property string harga
+        objectName: "buku-" + idBuku
+        width: 96 * baris.s
+        spacing: 6 * baris.s
+        Accessible.role: Accessible.Button
+        Accessible.name: judul.text
+        Rectangle {
+            width: parent.width
+            height: 123 * baris.s
+            radius: 10 * baris.s
+            clip: true
+            color: "#e3edf7"
+            Image {
+                anchors.fill: parent
+                source: buku.thumbnail
+                fillMode: Image.PreserveAspectCrop
+                sourceSize.width: 192
+                asynchronous: true
+            }
+        }
+        Text {
+            id: judul
+            width: parent.width
+            text: buku.nama === "" ? "E Book" : buku.nama
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            font.pixelSize: 13 * baris.s
+            color: Tema.teks
+        }
+        Text {
+            visible: baris.harga
+            text: buku.harga
+            font.pixelSize: 13 * baris.s
+            font.bold: true
+            color: Tema.biruTua
+        }
+        TapHandler { onTapped: baris.dipilih(buku.idBuku) }
+    }
+}

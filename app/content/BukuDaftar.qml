@@ -1,0 +1,82 @@
+import QtQuick
+import App
+
+// A vertical list of books: (number,) cover, title, stars and price.
+Column {
+    id: daftar
+    required property var bagian
+    property bool bernomor: false
+    signal dipilih(string id)
+    readonly property real s: Fungsi.s
+    visible: bagian.status === "success"
+    width: parent ? parent.width : 0
+    Repeater {
+        model: daftar.bagian.daftar
+        delegate: Item {
+            id: buku
+            required property int index
+            required property string idBuku
+            required property string thumbnail
+            required property string nama
+            required property real rating
+            required property string harga
+            objectName: "buku-" + idBuku
+            width: daftar.width
+            height: 105 * daftar.s + 24 * daftar.s
+            Accessible.role: Accessible.Button
+            Accessible.name: judul.text
+            Row {
+                y: 12 * daftar.s
+                spacing: 14 * daftar.s
+                Text {
+                    visible: daftar.bernomor
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 28 * daftar.s
+                    text: (buku.index + 1) + "."
+                    font.pixelSize: 16 * daftar.s
+                    font.bold: true
+                    color: Tema.teks
+                }
+                Rectangle {
+                    width: 82 * daftar.s
+                    height: 105 * daftar.s
+                    radius: 8 * daftar.s
+                    clip: true
+                    color: "#e3edf7"
+                    Image {
+                        anchors.fill: parent
+                        source: buku.thumbnail
+                        fillMode: Image.PreserveAspectCrop
+                        sourceSize.width: 164
+                        asynchronous: true
+                    }
+                }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6 * daftar.s
+                    Text {
+                        id: judul
+                        objectName: "judulBuku"
+                        width: daftar.width - 200 * daftar.s
+                        text: buku.nama === "" ? "E-Book" : buku.nama
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 16 * daftar.s
+                        font.bold: true
+                        color: Tema.teks
+                    }
+                    Perbintangan { rating: buku.rating; size: 16 }
+                    Text {
+                        objectName: "harga"
+                        text: buku.harga
+                        font.pixelSize: 15 * daftar.s
+                        font.bold: true
+                        color: Tema.biruTua
+                    }
+                }
+            }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#dde3ea" }
+            TapHandler { onTapped: daftar.dipilih(buku.idBuku) }
+        }
+    }
+}

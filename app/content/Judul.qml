@@ -1,0 +1,33 @@
+import QtQuick
+import App
+
+// A section heading with its subtitle and, when asked for, a forward arrow.
+Item {
+    id: judul
+    property string teks
+    property string sub
+    property bool panah: false
+    signal lanjut()
+    readonly property real s: Fungsi.s
+    width: parent ? parent.width : 0
+    height: 52 * s
+    Column {
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2 * judul.s
+        Text { text: judul.teks; font.pixelSize: 18 * judul.s; font.bold: true; color: Tema.teks }
+        Text { text: judul.sub; font.pixelSize: 14 * judul.s; color: Tema.abu }
+    }
+    Text {
+        objectName: "panah"
+        visible: judul.panah
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        text: Tema.panahKanan
+        font.family: Tema.ikon
+        font.pixelSize: 28 * judul.s
+        color: Tema.biru
+        Accessible.role: Accessible.Button
+        Accessible.name: "Lihat semua " + judul.teks
+        MouseArea { anchors.fill: parent; anchors.margins: -8 * judul.s; onClicked: judul.lanjut() }
+    }
+}
