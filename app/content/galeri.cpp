@@ -37,13 +37,11 @@ QJsonObject CariGaleri::toJson() const
 
 std::optional<QList<CariGaleri>> GaleriState::baca(const QJsonObject &body)
 {
-    const QJsonObject gallery = body.value(QStringLiteral("gallery")).toObject();
-    const QJsonValue data = gallery.value(QStringLiteral("data"));
-    const QJsonValue lastPage = gallery.value(QStringLiteral("last_page"));
-    if (!data.isArray() || !lastPage.isDouble() || lastPage.toDouble() != double(lastPage.toInteger()))
+    const auto data = JsonTeks::halaman(body.value(QStringLiteral("gallery")).toObject());
+    if (!data)
         return std::nullopt;
     QList<CariGaleri> list;
-    for (const QJsonValue &v : data.toArray()) {
+    for (const QJsonValue &v : *data) {
         if (!v.isObject())
             return std::nullopt;
         list << CariGaleri::fromJson(v.toObject());

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
 
 namespace JsonTeks {
 
@@ -26,6 +27,31 @@ qint64 angka(const QJsonValue &v)
     bool ok = false;
     const qint64 n = v.toString().trimmed().toLongLong(&ok);
     return ok ? n : 0;
+}
+
+std::optional<qint64> bulat(const QJsonValue &v, bool onlyNumber)
+{
+    if (v.isDouble()) {
+        const double d = v.toDouble();
+        if (std::isfinite(d) && d == std::floor(d) && std::abs(d) < 9e15)
+            return qint64(d);
+        return std::nullopt;
+    }
+    if (v.isString() && !onlyNumber) {
+        bool ok = false;
+        const qint64 n = v.toString().toLongLong(&ok);
+        if (ok)
+            return n;
+    }
+    return std::nullopt;
+}
+
+std::optional<QJsonArray> halaman(const QJsonObject &page)
+{
+    const QJsonValue data = page.value(QStringLiteral("data"));
+    if (!data.isArray() || !bulat(page.value(QStringLiteral("last_page")), true))
+        return std::nullopt;
+    return data.toArray();
 }
 
 QString argumen(const QJsonValue &value)

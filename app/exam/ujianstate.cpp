@@ -5,6 +5,7 @@
 #include "core/link.h"
 #include "core/serverapi.h"
 #include "exam/berkasujian.h"
+#include "exam/jendela.h"
 #include "exam/modulujian.h"
 #include "ui/dialogs.h"
 #include "ui/navigator.h"
@@ -429,7 +430,7 @@ void UjianState::tombolSuara()
 
 void UjianState::jendela(int visibility)
 {
-    const bool pergi = visibility == QWindow::Minimized || visibility == QWindow::Hidden;
+    const bool pergi = jendelaPergi(visibility);
     if (pergi && !m_diLuar) {
         m_diLuar = true;
         ++m_leaveCount;

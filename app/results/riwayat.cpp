@@ -12,9 +12,10 @@ std::optional<CariRiwayat> CariRiwayat::dariJson(const QJsonObject &item)
     const QJsonValue id = item.value(QStringLiteral("id"));
     const QJsonValue nama = item.value(QStringLiteral("packages")).toObject().value(QStringLiteral("package_name"));
     const QJsonValue tanggal = item.value(QStringLiteral("waktu_mengerjakan"));
-    if (!id.isDouble() || id.toDouble() != double(id.toInteger()) || !nama.isString() || !tanggal.isString())
+    const auto n = JsonTeks::bulat(id, true);
+    if (!n || !nama.isString() || !tanggal.isString())
         return std::nullopt;
-    return CariRiwayat{id.toInteger(), nama.toString(), tanggal.toString()};
+    return CariRiwayat{*n, nama.toString(), tanggal.toString()};
 }
 
 QJsonObject CariRiwayat::keJson() const
@@ -24,13 +25,11 @@ QJsonObject CariRiwayat::keJson() const
 
 std::optional<QList<CariRiwayat>> RiwayatState::baca(const QJsonObject &body)
 {
-    const QJsonObject exams = body.value(QStringLiteral("exams")).toObject();
-    const QJsonValue data = exams.value(QStringLiteral("data"));
-    const QJsonValue lastPage = exams.value(QStringLiteral("last_page"));
-    if (!data.isArray() || !lastPage.isDouble() || lastPage.toDouble() != double(lastPage.toInteger()))
+    const auto data = JsonTeks::halaman(body.value(QStringLiteral("exams")).toObject());
+    if (!data)
         return std::nullopt;
     QList<CariRiwayat> list;
-    for (const QJsonValue &v : data.toArray()) {
+    for (const QJsonValue &v : *data) {
         const auto r = CariRiwayat::dariJson(v.toObject());
         if (!r)
             return std::nullopt;

@@ -598,11 +598,11 @@ private slots:
             QVERIFY(m_server->setFault("api/ujian/buka/*", "body", {{"body", fault}}));
         bukaujian("21");
         QCOMPARE(Dialogs::instance().topTitle(), QStringLiteral("Peraturan Ujian"));
-        Dialogs::instance().choose(Dialogs::instance().open().constLast().toMap().value("id").toInt(), 0);
+        chooseOnTopDialog(0);
         QVERIFY(waitSettled());
         QVERIFY(targets(*m_server, "/api/ujian/buka/").isEmpty());
         bukaujian("21");
-        Dialogs::instance().choose(Dialogs::instance().open().constLast().toMap().value("id").toInt(), 1);
+        chooseOnTopDialog(1);
         QCOMPARE(Dialogs::instance().open().size(), 0); // closed at once
         QTRY_COMPARE(view.currentName(), screen);
         QVERIFY(waitSettled());
@@ -678,7 +678,7 @@ private slots:
         Navigator::instance().back(); // closes the dialog like "Batal"
         QCOMPARE(view.currentName(), QStringLiteral("Ujian"));
         u->siap();
-        Dialogs::instance().choose(Dialogs::instance().open().constLast().toMap().value("id").toInt(), 1);
+        chooseOnTopDialog(1);
         QTRY_COMPARE(view.currentName(), QStringLiteral("Nilai"));
         QVERIFY(!Link::instance().isUjian());
     }
@@ -722,7 +722,7 @@ private slots:
         Dialogs::instance().closeAll();
         u->siap();
         QCOMPARE(Dialogs::instance().topContent(), QStringLiteral("Kamu baru selesai 4 dari 5 Yakin ingin menyelesaikan? "));
-        Dialogs::instance().choose(Dialogs::instance().open().constLast().toMap().value("id").toInt(), 1);
+        chooseOnTopDialog(1);
         QTRY_COMPARE(view.currentName(), QStringLiteral("Nilai"));
         QCOMPARE(targets(*m_server, "/api/ujian/simpan/").constLast(), QStringLiteral("/api/ujian/simpan/21/3/5/20"));
     }

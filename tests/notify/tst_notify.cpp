@@ -207,7 +207,7 @@ private slots:
 
         QVERIFY(view->click("bersihkan"));
         QCOMPARE(Dialogs::instance().topContent(), QStringLiteral("Hapus Pemberitahuan? proses pengisian juga akan dibatalkan"));
-        Dialogs::instance().choose(Dialogs::instance().open().constLast().toMap().value("id").toInt(), 1);
+        chooseOnTopDialog(1);
         QTRY_VERIFY(view->find("notifikasiKosong")->isVisible());
         QVERIFY(!view->find("bersihkan")->isVisible());
         Link::instance().setNotifikasi({QVariantMap{{"id", "x"}}});

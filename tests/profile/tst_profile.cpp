@@ -304,7 +304,7 @@ private slots:
         QVERIFY(view->click("tombolGanti"));
         QTRY_COMPARE(Dialogs::instance().topContent(), QStringLiteral("Kata sandi berhasil diubah, silahkan login kembali"));
         QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Password"));
-        Dialogs::instance().choose(Dialogs::instance().open().constLast().toMap().value("id").toInt(), 0); // "OK"
+        chooseOnTopDialog(0); // "OK"
         QTRY_COMPARE(view->currentName(), QStringLiteral("Login"));
         QCOMPARE(Link::instance().token(), QString());
         QVERIFY(m_server->login("budi.santoso@contoh.id", "rahasia123").isEmpty());

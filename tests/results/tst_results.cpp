@@ -255,7 +255,7 @@ private slots:
         }
         QVERIFY(view.settle());
         u->siap();
-        Dialogs::instance().choose(Dialogs::instance().open().constLast().toMap().value("id").toInt(), 1);
+        chooseOnTopDialog(1);
         QTRY_COMPARE(view.currentName(), QStringLiteral("Nilai"));
         QVERIFY(view.settle());
         auto *state = view.currentItem()->findChild<NilaiState *>();

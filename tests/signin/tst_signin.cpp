@@ -198,7 +198,7 @@ private slots:
             QCOMPARE(reg.errhp(), QString());
         }
         if (QByteArray(QTest::currentDataTag()) == "success without token") {
-            Dialogs::instance().choose(Dialogs::instance().open().constLast().toMap().value("id").toInt(), 0);
+            chooseOnTopDialog(0);
             QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Login"));
         }
     }

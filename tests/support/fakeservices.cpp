@@ -114,3 +114,10 @@ void ManualTicks::tick()
             s->tick();
     QCoreApplication::processEvents();
 }
+
+void chooseOnTopDialog(int button)
+{
+    const QVariantList open = Dialogs::instance().open();
+    if (!open.isEmpty())
+        Dialogs::instance().choose(open.constLast().toMap().value(QStringLiteral("id")).toInt(), button);
+}

@@ -121,6 +121,9 @@ public:
     void tick();
 };
 
+// Presses button `button` of the top-most dialog, as a click would.
+void chooseOnTopDialog(int button);
+
 // Registers fresh fakes and resets the process-wide state; one per test case.
 // Waits until every request sent has been handled; false on timeout.
 bool waitSettled(int timeoutMs = 15000);
