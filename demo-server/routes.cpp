@@ -1,6 +1,7 @@
 #include "routes.h"
 
 #include "pages.h"
+#include "pdfbuku.h"
 #include "ujian.h"
 
 #include <nlohmann/json.hpp>
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -526,23 +529,29 @@ void addRoutes(httplib::Server &server, Backend &backend)
                                            "text/html; charset=utf-8");
                        });
 
-    // The ebook shop: categories, all books (a page object) and the recommended ones (a bare list).
+    // The ebook shop: categories, all books (a page object) and the recommended ones (a bare list),
+    // one book's page, its purchase and its PDF.
+    enum class Beli { Langsung, Menunggu, Ditolak, Lain, Sudah };
     struct Buku {
         int id, kategori;
-        const char *nama;
+        const char *nama, *author;
         int biaya;
         double rating;
         bool populer;
+        int halaman;
+        double lebar, tinggi; // page size in points
+        Beli beli;            // what buying it answers
+        int unduhan;
     };
     static const Buku buku[] = {
-        {1, 1, "Strategi Jitu TOEFL Listening", 45000, 4.5, true},
-        {2, 1, "Latihan Structure 500 Soal", 35000, 4, false},
-        {3, 1, "Reading Comprehension Lengkap", 0, 3.5, true},
-        {4, 2, "IELTS Writing Task 1 dan 2", 60000, 5, true},
-        {5, 2, "Kosakata Akademik Inggris", 25000, 3, false},
-        {6, 3, "Kanji Dasar JLPT N5", 30000, 4, false},
-        {7, 3, "Tata Bahasa Jepang N4", 40000, 2.5, true},
-        {8, 1, "", 15000, 3, false}, // no title: the lists show their own
+        {1, 1, "Strategi Jitu TOEFL Listening", "Rina Kartika", 45000, 4.5, true, 24, 420, 595, Beli::Menunggu, 1520},
+        {2, 1, "Latihan Structure 500 Soal", "Budi Santoso", 35000, 4, false, 120, 595, 842, Beli::Langsung, 860},
+        {3, 1, "Reading Comprehension Lengkap", "Tim ZEVA", 0, 3.5, true, 320, 595, 842, Beli::Langsung, 4210},
+        {4, 2, "IELTS Writing Task 1 dan 2", "Sarah Whitfield", 60000, 5, true, 1, 360, 240, Beli::Langsung, 310},
+        {5, 2, "Kosakata Akademik Inggris", "Dewi Lestari", 25000, 3, false, 60, 420, 595, Beli::Ditolak, 95},
+        {6, 3, "Kanji Dasar JLPT N5", "Hiroshi Tanaka", 30000, 4, false, 48, 420, 595, Beli::Sudah, 240},
+        {7, 3, "Tata Bahasa Jepang N4", "Hiroshi Tanaka", 40000, 2.5, true, 36, 420, 595, Beli::Lain, 130},
+        {8, 1, "", "", 15000, 3, false, 0, 0, 0, Beli::Langsung, 12}, // no title, no author, a damaged file
     };
     struct Kategori {
         int id;
@@ -578,6 +587,93 @@ void addRoutes(httplib::Server &server, Backend &backend)
             list.push_back(item);
         }
         sendJson(res, 200, {{"result", "success"}, {"data", list}});
+    });
+    const auto cariBuku = [](const Request &req) -> const Buku * {
+        const int id = std::atoi(std::string(req.matches[1]).c_str());
+        for (const Buku &b : buku)
+            if (b.id == id)
+                return &b;
+        return nullptr;
+    };
+    const auto dimiliki = [&store](const User &u, const Buku &b) {
+        return b.biaya == 0 || store.ebookStatus(u.id, b.id) == "lunas";
+    };
+    router->addAuthedPattern("GET", R"(api/page/ebook/show/(\d+))", "api/page/ebook/show/*",
+                             [root, cariBuku, dimiliki](const Request &req, Response &res, const User &u) {
+        const Buku *b = cariBuku(req);
+        if (!b) {
+            sendJson(res, 200, {{"result", "error"}, {"title", "E-Book tidak ditemukan"}});
+            return;
+        }
+        json data = {{"id", b->id}, {"thumbnail", root + "banner/banner-ebook.png"}, {"jumlah_download", b->unduhan},
+                     {"harga", b->biaya}, {"rating", b->rating},
+                     {"deskripsi", std::string("<p>Buku <b>") + (*b->nama ? b->nama : "ini")
+                                       + "</b> membahas materi tes langkah demi langkah, lengkap dengan contoh soal"
+                                         " dan pembahasannya.</p><ul><li>" + std::to_string(b->halaman)
+                                       + " halaman materi dan latihan</li><li>Kunci jawaban di setiap bab</li>"
+                                         "<li>Tips mengatur waktu saat tes</li></ul>"}};
+        if (*b->nama)
+            data["nama"] = b->nama;
+        if (*b->author)
+            data["author"] = b->author;
+        if (b->biaya == 0)
+            data["dibeli"] = 1.0; // a free book, owned by everyone
+        else if (dimiliki(u, *b))
+            data["dibeli"] = 1;
+        else if (b->beli == Beli::Sudah)
+            data["dibeli"] = "1"; // text, as an older back end sent it: not a purchase
+        else
+            data["dibeli"] = 0;
+        sendJson(res, 200, {{"result", "success"}, {"data", data}});
+    });
+    router->addAuthedPattern("GET", R"(api/page/ebook/show/(\d+)/bayar)", "api/page/ebook/show/*/bayar",
+                             [&store, cariBuku, dimiliki](const Request &req, Response &res, const User &u) {
+        const Buku *b = cariBuku(req);
+        if (!b) {
+            sendJson(res, 200, {{"result", "error"}, {"title", "E-Book tidak ditemukan"}});
+            return;
+        }
+        const std::string nama = *b->nama ? b->nama : "E Book";
+        if (dimiliki(u, *b)) {
+            sendJson(res, 200, {{"result", "sudah"}, {"title", "E-Book sudah dibeli"}});
+        } else if (store.ebookStatus(u.id, b->id) == "pending" || b->beli == Beli::Menunggu) {
+            sendJson(res, 200, {{"result", "pending"}, {"title", store.beliEbook(u.id, b->id, nama, b->biaya, false)}});
+        } else if (b->beli == Beli::Ditolak) {
+            sendJson(res, 200, {{"result", "error"}, {"title", "Pembelian ebook ini sedang ditutup"}});
+        } else if (b->beli == Beli::Lain) {
+            sendJson(res, 200, {{"result", "gagal"}});
+        } else {
+            store.beliEbook(u.id, b->id, nama, b->biaya, true);
+            sendJson(res, 200, {{"result", b->beli == Beli::Sudah ? "sudah" : "success"}, {"title", "Pembelian berhasil"}});
+        }
+    });
+    router->addAuthedPattern("GET", R"(api/download/bank_soal/(\d+))", "api/download/bank_soal/*",
+                             [cariBuku, dimiliki](const Request &req, Response &res, const User &u) {
+        const Buku *b = cariBuku(req);
+        if (!b) {
+            sendJson(res, 404, {{"result", "error"}, {"title", "E-Book tidak ditemukan"}});
+            return;
+        }
+        if (!dimiliki(u, *b)) {
+            sendJson(res, 403, {{"result", "error"}, {"title", "Konten belum dibeli"}});
+            return;
+        }
+        if (b->halaman == 0) {
+            res.set_content("Berkas ini rusak dan bukan PDF.", "application/pdf");
+            return;
+        }
+        // Made once per book and kept: the files never change.
+        static std::mutex made;
+        static std::map<int, std::string> files;
+        std::string pdf;
+        {
+            std::lock_guard lock(made);
+            auto &file = files[b->id];
+            if (file.empty())
+                file = pdfbuku::buat(*b->nama ? b->nama : "E Book", b->halaman, b->lebar, b->tinggi);
+            pdf = file;
+        }
+        res.set_content(pdf, "application/pdf");
     });
 
     // The gallery: one page of entries, and one entry with its author.

@@ -96,6 +96,8 @@ Store::Store(const std::string &path, const std::string &month)
     exec("CREATE TABLE IF NOT EXISTS seksi_selesai (user_id INTEGER, ujian INTEGER, category_id INTEGER, at TEXT,"
          " PRIMARY KEY (user_id, ujian, category_id))");
     exec("CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT)");
+    exec("CREATE TABLE IF NOT EXISTS ebook_beli (user_id INTEGER, buku_id INTEGER, status TEXT, payment_id TEXT,"
+         " nama TEXT, harga INTEGER, tanggal TEXT, PRIMARY KEY (user_id, buku_id))");
     char seedMonth[16];
     std::snprintf(seedMonth, sizeof seedMonth, "%04d-%02d", m_seedYear, m_seedMonth);
     std::string storedMonth;
@@ -294,6 +296,11 @@ nlohmann::json Store::payments(long long userId)
         list.push_back({{"id", q.text(0)}, {"status", status}, {"fitur", "ujian"}, {"total", q.integer(2)},
                         {"jam", q.text(3)}, {"tgl", q.text(4)}});
     }
+    Statement books(m_db, "SELECT payment_id, status, harga, tanggal FROM ebook_beli WHERE user_id = ? AND harga > 0"
+                          " ORDER BY tanggal DESC, payment_id", {std::to_string(userId)});
+    while (books.step())
+        list.push_back({{"id", books.text(0)}, {"status", books.text(1) == "lunas" ? "success" : "pending"},
+                        {"fitur", "ebook"}, {"total", books.integer(2)}, {"jam", "08:00"}, {"tgl", books.text(3)}});
     return list;
 }
 
@@ -522,10 +529,15 @@ std::optional<nlohmann::json> Store::payment(long long userId, const std::string
                 "SELECT p.status, j.nama, j.price, j.tanggal, j.bulan, j.tahun FROM pendaftaran p"
                 " JOIN jadwal j ON j.id = p.jadwal_id WHERE p.user_id = ? AND p.payment_id = ?",
                 {std::to_string(userId), paymentId});
-    if (!q.step())
-        return std::nullopt;
-    return nlohmann::json{{"status", q.text(0)}, {"nama", q.text(1)}, {"price", q.integer(2)},
-                          {"tanggal", q.text(3) + "/" + q.text(4) + "/" + q.text(5)}};
+    if (q.step())
+        return nlohmann::json{{"status", q.text(0)}, {"nama", q.text(1)}, {"price", q.integer(2)},
+                              {"tanggal", q.text(3) + "/" + q.text(4) + "/" + q.text(5)}};
+    Statement book(m_db, "SELECT status, nama, harga, tanggal FROM ebook_beli WHERE user_id = ? AND payment_id = ?",
+                   {std::to_string(userId), paymentId});
+    if (book.step())
+        return nlohmann::json{{"status", book.text(0)}, {"nama", "E-Book " + book.text(1)}, {"price", book.integer(2)},
+                              {"tanggal", book.text(3)}};
+    return std::nullopt;
 }
 
 bool Store::pay(long long userId, const std::string &paymentId)
@@ -533,7 +545,30 @@ bool Store::pay(long long userId, const std::string &paymentId)
     std::lock_guard lock(m_mutex);
     Statement update(m_db, "UPDATE pendaftaran SET status = 'lunas' WHERE user_id = ? AND payment_id = ?",
                      {std::to_string(userId), paymentId});
-    return update.run() && sqlite3_changes(m_db) > 0;
+    if (update.run() && sqlite3_changes(m_db) > 0)
+        return true;
+    Statement book(m_db, "UPDATE ebook_beli SET status = 'lunas' WHERE user_id = ? AND payment_id = ?",
+                   {std::to_string(userId), paymentId});
+    return book.run() && sqlite3_changes(m_db) > 0;
+}
+
+std::string Store::ebookStatus(long long userId, int bukuId)
+{
+    std::lock_guard lock(m_mutex);
+    Statement q(m_db, "SELECT status FROM ebook_beli WHERE user_id = ? AND buku_id = ?",
+                {std::to_string(userId), std::to_string(bukuId)});
+    return q.step() ? q.text(0) : std::string();
+}
+
+std::string Store::beliEbook(long long userId, int bukuId, const std::string &nama, long long harga, bool lunas)
+{
+    std::lock_guard lock(m_mutex);
+    const std::string paymentId = "BUKU-" + std::to_string(userId * 1000 + bukuId);
+    Statement insert(m_db, "INSERT OR IGNORE INTO ebook_beli VALUES (?, ?, ?, ?, ?, ?, ?)",
+                     {std::to_string(userId), std::to_string(bukuId), lunas ? "lunas" : "pending", paymentId, nama,
+                      std::to_string(harga), today()});
+    insert.run();
+    return paymentId;
 }
 
 nlohmann::json Store::promotions(long long userId)

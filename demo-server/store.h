@@ -66,6 +66,10 @@ public:
     // The payment with this identifier for this candidate, if any.
     std::optional<nlohmann::json> payment(long long userId, const std::string &paymentId);
     bool pay(long long userId, const std::string &paymentId);
+    // An ebook purchase: "" (none), "pending" or "lunas".
+    std::string ebookStatus(long long userId, int bukuId);
+    // Records a purchase (paid at once, or waiting for its payment); the payment id.
+    std::string beliEbook(long long userId, int bukuId, const std::string &nama, long long harga, bool lunas);
 
     // Test sections: whether the candidate paid for the test, which of its
     // sections they finished, and the answer ledger (every answer recorded, in order).

@@ -114,20 +114,32 @@ bool DesktopLocalNotifications::show(const LocalNotification &n)
     return reply.type() == QDBusMessage::ReplyMessage;
 }
 
-int DesktopPdfRenderer::pageCount(const QString &path)
-{
+namespace {
+class QtPdfDocument : public PdfDocument {
+public:
     QPdfDocument doc;
-    if (doc.load(path) != QPdfDocument::Error::None)
-        return -1;
-    return doc.pageCount();
-}
+    int pageCount() const override { return doc.pageCount(); }
+    QSizeF pageSize(int page) const override
+    {
+        if (page < 1 || page > doc.pageCount())
+            return {};
+        return doc.pagePointSize(page - 1);
+    }
+    QImage render(int page, QSize size) override
+    {
+        if (page < 1 || page > doc.pageCount() || size.isEmpty())
+            return {};
+        return doc.render(page - 1, size);
+    }
+};
+} // namespace
 
-QImage DesktopPdfRenderer::renderPage(const QString &path, int page, QSize size)
+std::unique_ptr<PdfDocument> DesktopPdfRenderer::open(const QString &path)
 {
-    QPdfDocument doc;
-    if (doc.load(path) != QPdfDocument::Error::None || page < 0 || page >= doc.pageCount())
-        return {};
-    return doc.render(page, size);
+    auto document = std::make_unique<QtPdfDocument>();
+    if (document->doc.load(path) != QPdfDocument::Error::None)
+        return nullptr;
+    return document;
 }
 
 QString DesktopPaths::documentsDirectory() const

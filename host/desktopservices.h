@@ -57,10 +57,10 @@ public:
     bool show(const LocalNotification &notification) override;
 };
 
+// Qt PDF (PDFium): the document is loaded once and pages are drawn on demand.
 class DesktopPdfRenderer : public PdfRenderer {
 public:
-    int pageCount(const QString &path) override;
-    QImage renderPage(const QString &path, int page, QSize size) override;
+    std::unique_ptr<PdfDocument> open(const QString &path) override;
 };
 
 class DesktopPaths : public PathService {

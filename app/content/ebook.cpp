@@ -8,6 +8,7 @@
 #include "ui/navigator.h"
 
 #include <QDebug>
+#include <QJSValue>
 #include <QJsonArray>
 
 namespace {
@@ -17,7 +18,7 @@ const QString kKategori = QStringLiteral("api/page/ebook/kategori");
 
 void bukaDetail(const QString &id, const QVariantMap &kembali)
 {
-    Navigator::instance().replace(Layar::EBookDetail, {{QStringLiteral("id"), id}, {QStringLiteral("kembali"), kembali}});
+    Navigator::instance().replace(Layar::EBookDetail, {{QStringLiteral("bukuId"), id}, {QStringLiteral("kembali"), kembali}});
 }
 } // namespace
 
@@ -89,10 +90,20 @@ QVariantMap Kembali::ke(int layar, const QVariantMap &props)
     return {{QStringLiteral("layar"), layar}, {QStringLiteral("props"), props}};
 }
 
-void Kembali::buka(const QVariantMap &kembali, int otherwise)
+void Kembali::buka(const QVariant &given, int otherwise)
 {
-    const int layar = kembali.value(QStringLiteral("layar"), otherwise).toInt();
-    Navigator::instance().replace(layar, kembali.value(QStringLiteral("props")).toMap());
+    // A screen property of type var hands over what QML made of the map.
+    const QVariant kembali = given.metaType() == QMetaType::fromType<QJSValue>() ? given.value<QJSValue>().toVariant()
+                                                                                 : given;
+    if (kembali.typeId() != QMetaType::QVariantMap) {
+        bool ok = false;
+        const int layar = kembali.toInt(&ok);
+        Navigator::instance().replace(ok && layar != Layar::Tidak ? layar : otherwise);
+        return;
+    }
+    const QVariantMap map = kembali.toMap();
+    const int layar = map.value(QStringLiteral("layar"), otherwise).toInt();
+    Navigator::instance().replace(layar, map.value(QStringLiteral("props")).toMap());
 }
 
 EBookState::EBookState(QObject *parent)

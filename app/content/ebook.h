@@ -49,10 +49,11 @@ private:
     DaftarModel m_daftar{{"idBuku", "thumbnail", "nama", "rating", "harga"}};
 };
 
-// The screen to show again on going back: {"layar": Layar id, "props": {...}}.
+// The screen to show again on going back: {"layar": Layar id, "props": {...}},
+// or a bare Layar id (a screen without properties, as the banner gives).
 namespace Kembali {
 APP_EXPORT QVariantMap ke(int layar, const QVariantMap &props = {});
-APP_EXPORT void buka(const QVariantMap &kembali, int otherwise);
+APP_EXPORT void buka(const QVariant &kembali, int otherwise);
 } // namespace Kembali
 
 class APP_EXPORT EBookState : public QObject {

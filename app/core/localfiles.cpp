@@ -16,6 +16,19 @@ QString joined(const QString &dir, const QString &name)
 }
 } // namespace
 
+bool LocalFiles::namaPolos(const QString &id)
+{
+    if (id.isEmpty() || id.size() > 64)
+        return false;
+    for (const QChar c : id) {
+        const bool ok = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-'
+                        || c == u'_';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
 LocalFiles::LocalFiles(PathService *paths)
     : m_paths(paths)
 {

@@ -21,6 +21,10 @@ public:
 
     explicit LocalFiles(PathService *paths);
 
+    // Letters, digits, "-" and "_" only, at most 64: the only identifiers
+    // from outside that may become part of a file name.
+    static bool namaPolos(const QString &id);
+
     // "" when the directory cannot be determined.
     QString documentPath(const QString &name) const;
     QString temporaryPath(const QString &name) const;

@@ -31,6 +31,7 @@ struct ServerApi::Call {
     Handler handler;
     ApiOptions options;
     QTimer timer;
+    std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);
     bool waitEnded = false; // the time limit passed or the answer was handled
 
     bool receiverGone() const { return hasReceiver && !receiver; }
@@ -124,13 +125,15 @@ std::optional<QString> ServerApi::decodeBody(const QByteArray &body, const QByte
     return text;
 }
 
-QList<QByteArray> ServerApi::commonHeaders(bool authorized, bool withForm)
+QList<QByteArray> ServerApi::commonHeaders(bool authorized, bool withForm, const QByteArray &berkas)
 {
-    QList<QByteArray> headers{"accept: application/json"};
+    QList<QByteArray> headers{"accept: " + (berkas.isEmpty() ? QByteArray("application/json") : berkas)};
     if (authorized)
         headers << "authorization: Bearer " + Link::instance().token().toUtf8();
     if (withForm)
         headers << "content-type: application/x-www-form-urlencoded; charset=utf-8";
+    else if (!berkas.isEmpty())
+        headers << "content-type: " + berkas;
     // The connection is not kept for another request.
     headers << "connection: close";
     return headers;
@@ -174,16 +177,42 @@ void ServerApi::send(const QString &address, const std::optional<FormFields> &fi
 
     HttpRequest request;
     request.url = address.toUtf8(); // sent exactly as formed
-    request.headers = commonHeaders(call.options.authorized, fields.has_value());
+    request.headers = commonHeaders(call.options.authorized, fields.has_value(), call.options.berkas);
     if (fields)
         request.body = formBody(*fields);
+    if (!call.options.berkas.isEmpty()) {
+        request.cancelled = call.cancelled;
+        if (receiver)
+            connect(receiver, &QObject::destroyed, this, [cancelled = call.cancelled] { cancelled->store(true); });
+    }
+    if (call.options.kemajuan) {
+        // The declared length comes with the headers; the counts follow.
+        auto length = std::make_shared<qint64>(-1);
+        const QPointer<QObject> target = receiver;
+        const bool hasReceiver = receiver != nullptr;
+        const auto report = call.options.kemajuan;
+        request.begun = [length, target, hasReceiver, report](int, qint64 declared) {
+            *length = declared;
+            if (!hasReceiver || target)
+                report(0, declared);
+        };
+        request.received = [length, target, hasReceiver, report](qint64 bytes) {
+            if (!hasReceiver || target)
+                report(bytes, *length);
+        };
+    }
     m_transport.send(request, this, [this, id](const HttpResult &result) { finished(id, result); });
 
     // The connection captures only the id: the call owns its timer, and the
     // timer must not keep the call alive.
     call.timer.setSingleShot(true);
     connect(&call.timer, &QTimer::timeout, this, [this, id] { timedOut(id); });
-    call.timer.start(m_timeLimitMs);
+    call.timer.start(limitOf(call));
+}
+
+int ServerApi::limitOf(const Call &call) const
+{
+    return call.options.timeLimitMs > 0 ? call.options.timeLimitMs : m_timeLimitMs;
 }
 
 void ServerApi::timedOut(quint64 id)
@@ -191,8 +220,11 @@ void ServerApi::timedOut(quint64 id)
     const auto it = m_calls.find(id);
     if (it == m_calls.end() || it->second->waitEnded)
         return;
-    // The request goes on: its answer is still handled when it comes.
-    fail(*it->second, QStringLiteral("no answer within %1 ms").arg(m_timeLimitMs));
+    // A request goes on and its answer is still handled when it comes; a
+    // file transfer ends here.
+    if (!it->second->options.berkas.isEmpty())
+        it->second->cancelled->store(true);
+    fail(*it->second, QStringLiteral("no answer within %1 ms").arg(limitOf(*it->second)));
     done(*it->second);
 }
 
@@ -217,6 +249,10 @@ void ServerApi::finished(quint64 id, const HttpResult &result)
 
     if (!result.error.isEmpty())
         return failNow(result.error);
+    if (late && !call.options.berkas.isEmpty()) {
+        qDebug() << "ServerApi: file arrived after its wait ended, dropped:" << call.path;
+        return forget(id);
+    }
     ApiReply answer;
     answer.status = result.status;
     answer.body = result.body;
@@ -231,15 +267,18 @@ void ServerApi::finished(quint64 id, const HttpResult &result)
         }
     }
 
-    const auto text = decodeBody(answer.body, result.contentType);
+    const bool fileAnswer = !call.options.berkas.isEmpty() && answer.status >= 200 && answer.status <= 299;
+    const auto text = fileAnswer ? std::optional<QString>(QString()) : decodeBody(answer.body, result.contentType);
     if (!text)
         return failNow(QStringLiteral("body not valid in its charset"));
     answer.text = *text;
 
-    QJsonParseError error;
-    answer.json = QJsonDocument::fromJson(answer.text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError)
-        return failNow(QStringLiteral("body is not JSON: ") + error.errorString());
+    if (!fileAnswer) {
+        QJsonParseError error;
+        answer.json = QJsonDocument::fromJson(answer.text.toUtf8(), &error);
+        if (error.error != QJsonParseError::NoError)
+            return failNow(QStringLiteral("body is not JSON: ") + error.errorString());
+    }
 
     if (call.receiverGone()) {
         qDebug().noquote() << "ServerApi: receiver gone, answer dropped:" << call.path;

@@ -45,6 +45,16 @@ struct ApiOptions {
     // Called after the standard failure reaction (dialog or log line), while
     // the receiver lives.
     std::function<void()> onFailure;
+    // The wait for the answer, in place of the default time limit (0: the default).
+    int timeLimitMs = 0;
+    // A file request: "accept" and "content-type" name this media type, and a
+    // 2xx answer's body reaches the handler as it came (text and json empty).
+    // Its time limit, or the receiver's end, also ends the transfer, so a
+    // file never arrives after the wait for it was given up.
+    QByteArray berkas;
+    // Bytes of the answer received so far and its declared length (-1 when
+    // none), while the receiver lives.
+    std::function<void(qint64 bytes, qint64 length)> kemajuan;
 
     // Background loads: no overlay, no dialog.
     static ApiOptions silent()
@@ -119,7 +129,7 @@ public:
     // (ISO-8859-1 when none is named or the name is unknown).
     static std::optional<QString> decodeBody(const QByteArray &body, const QByteArray &contentType);
     // The headers every request carries, with the current token.
-    static QList<QByteArray> commonHeaders(bool authorized, bool withForm);
+    static QList<QByteArray> commonHeaders(bool authorized, bool withForm, const QByteArray &berkas = {});
 
 signals:
     // Every request has been handled: tests wait for this, never for a fixed time.
@@ -133,6 +143,7 @@ private:
     void send(const QString &address, const std::optional<FormFields> &fields, QObject *receiver, Handler handler,
               ApiOptions options);
     void timedOut(quint64 id);
+    int limitOf(const Call &call) const;
     void finished(quint64 id, const HttpResult &result);
     void fail(Call &call, const QString &why);
     void done(Call &call);

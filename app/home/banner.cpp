@@ -79,7 +79,7 @@ BannerModule::Tindakan BannerModule::tindakan(const QJsonObject &r)
         open(Layar::EBook);
     } else if (screen == u"ebook") {
         QVariantMap props = home;
-        props.insert(QStringLiteral("id"), id);
+        props.insert(QStringLiteral("bukuId"), id);
         open(Layar::EBookDetail, props);
     } else if (screen == u"online_classes") {
         open(Layar::OnlineClass);

@@ -9,7 +9,6 @@
 #include "platform/platformservices.h"
 
 #include <QDebug>
-#include <QRegularExpression>
 
 namespace {
 
@@ -30,8 +29,7 @@ void tunjukkan(LocalNotification n)
 
 QString PesanPush::berkasGambar(const QString &relatedid)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-]{1,64}$"));
-    if (!plain.match(relatedid).hasMatch() || SharedFiles::milikAplikasi(relatedid))
+    if (!LocalFiles::namaPolos(relatedid) || SharedFiles::milikAplikasi(relatedid))
         return {};
     return SharedFiles().documentPath(relatedid);
 }

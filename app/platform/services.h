@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QUrl>
 #include <QList>
@@ -77,14 +78,24 @@ public:
     virtual bool show(const LocalNotification &notification) = 0;
 };
 
+// An opened PDF; pages are numbered from 1.
+class PdfDocument {
+public:
+    virtual ~PdfDocument() = default;
+    virtual int pageCount() const = 0;
+    // In points; empty when the page does not exist.
+    virtual QSizeF pageSize(int page) const = 0;
+    // The page drawn at `size` pixels on a transparent background; a null
+    // image on failure.
+    virtual QImage render(int page, QSize size) = 0;
+};
+
 class PdfRenderer {
 public:
     static constexpr const char *serviceName = "pdf-renderer";
     virtual ~PdfRenderer() = default;
-    // -1 when the file cannot be opened as a PDF.
-    virtual int pageCount(const QString &path) = 0;
-    // A null image on failure.
-    virtual QImage renderPage(const QString &path, int page, QSize size) = 0;
+    // nullptr when the file cannot be opened as a PDF.
+    virtual std::unique_ptr<PdfDocument> open(const QString &path) = 0;
 };
 
 class PathService {

@@ -19,25 +19,49 @@ Rectangle {
 
     Rectangle {
         anchors.centerIn: parent
-        width: 200 * overlay.s
-        height: 70 * overlay.s
+        width: Math.max(200 * overlay.s, isi.width + 40 * overlay.s)
+        height: isi.height + 30 * overlay.s
         radius: 8 * overlay.s
         color: "white"
 
-        Row {
+        Column {
+            id: isi
             anchors.centerIn: parent
-            BusyIndicator {
-                running: overlay.visible
-                width: 40 * overlay.s
-                height: 40 * overlay.s
-                anchors.verticalCenter: parent.verticalCenter
+            spacing: 6 * overlay.s
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                BusyIndicator {
+                    running: overlay.visible
+                    width: 40 * overlay.s
+                    height: 40 * overlay.s
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Text {
+                    objectName: "busyText"
+                    text: "  Memuat"
+                    font.pixelSize: 18 * overlay.s
+                    color: Tema.teks
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+            // A long download shows how far it has come.
+            ProgressBar {
+                objectName: "busyProgress"
+                visible: BusyOverlay.kemajuanTeks !== ""
+                width: 200 * overlay.s
+                from: 0
+                to: 1
+                value: Math.max(0, BusyOverlay.kemajuan)
+                indeterminate: BusyOverlay.kemajuan < 0
             }
             Text {
-                objectName: "busyText"
-                text: "  Memuat"
-                font.pixelSize: 18 * overlay.s
-                color: Tema.teks
-                anchors.verticalCenter: parent.verticalCenter
+                objectName: "busyProgressText"
+                visible: BusyOverlay.kemajuanTeks !== ""
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: BusyOverlay.kemajuanTeks
+                textFormat: Text.PlainText
+                font.pixelSize: 13 * overlay.s
+                color: Tema.abu
             }
         }
     }

@@ -17,9 +17,11 @@ QtObject {
     readonly property string panahKiri: "\uF04D"
     readonly property string bumi: "\uF59F"
     readonly property string bintang: "\uF4CE"
+    readonly property string hapus: "\uF1C0"
     readonly property string mata: "\uF208"
     readonly property string mataTertutup: "\uF209"
     readonly property string panahKanan: "\uF142"
+    readonly property string chevronKiri: "\uF141"
     readonly property string kamera: "\uF100"
     readonly property string lokasi: "\uF34E"
 }

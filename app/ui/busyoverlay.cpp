@@ -1,5 +1,6 @@
 #include "ui/busyoverlay.h"
 
+#include <QLocale>
 #include <QQmlEngine>
 #include <QTimer>
 
@@ -31,4 +32,30 @@ void BusyOverlay::set(bool shown)
         return;
     m_shown = shown;
     emit shownChanged();
+    setKemajuan(-1, -1);
+}
+
+void BusyOverlay::setKemajuan(qint64 bytes, qint64 length)
+{
+    if (bytes == m_bytes && length == m_length)
+        return;
+    m_bytes = bytes;
+    m_length = length;
+    emit kemajuanChanged();
+}
+
+qreal BusyOverlay::kemajuan() const
+{
+    if (m_bytes < 0 || m_length <= 0)
+        return -1;
+    return qBound(0.0, qreal(m_bytes) / qreal(m_length), 1.0);
+}
+
+QString BusyOverlay::kemajuanTeks() const
+{
+    if (m_bytes < 0)
+        return {};
+    const QLocale id(QLocale::Indonesian, QLocale::Indonesia);
+    const auto mb = [&id](qint64 n) { return id.toString(double(n) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB"); };
+    return m_length > 0 ? mb(m_bytes) + QStringLiteral(" dari ") + mb(m_length) : mb(m_bytes);
 }

@@ -16,6 +16,11 @@ class APP_EXPORT BusyOverlay : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+    // A download's share done, 0 to 1; -1 when no download reports to the
+    // overlay or its length is unknown.
+    Q_PROPERTY(qreal kemajuan READ kemajuan NOTIFY kemajuanChanged)
+    // "1,5 MB dari 12,0 MB" (or "1,5 MB" without a length); "" without a download.
+    Q_PROPERTY(QString kemajuanTeks READ kemajuanTeks NOTIFY kemajuanChanged)
 
 public:
     static BusyOverlay &instance();
@@ -25,11 +30,20 @@ public:
     Q_INVOKABLE void show();
     Q_INVOKABLE void hide();
 
+    qreal kemajuan() const;
+    QString kemajuanTeks() const;
+    // What the download the overlay waits for has received; cleared when the
+    // overlay shows or hides.
+    void setKemajuan(qint64 bytes, qint64 length);
+
 signals:
     void shownChanged();
+    void kemajuanChanged();
 
 private:
     BusyOverlay() = default;
     void set(bool shown);
     bool m_shown = false;
+    qint64 m_bytes = -1;
+    qint64 m_length = -1;
 };

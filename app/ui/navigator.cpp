@@ -8,7 +8,7 @@
 
 namespace {
 
-// Screen -> QML file inside the App module; "" for screens still to be built.
+// Screen -> QML file inside the App module.
 const QHash<int, QString> &screenFiles()
 {
     static const QHash<int, QString> files{
@@ -38,6 +38,8 @@ const QHash<int, QString> &screenFiles()
         {Layar::EBookKategori, QStringLiteral("content/EBookKategori.qml")},
         {Layar::EBookBiasa, QStringLiteral("content/EBookBiasa.qml")},
         {Layar::EBookPopuler, QStringLiteral("content/EBookPopuler.qml")},
+        {Layar::EBookDetail, QStringLiteral("content/EBookDetail.qml")},
+        {Layar::ZEVAPDFViewer, QStringLiteral("content/ZEVAPDFViewer.qml")},
         {Layar::Galeri2, QStringLiteral("content/Galeri2.qml")},
     };
     return files;
@@ -77,16 +79,11 @@ bool Navigator::isScreen(int screen)
     return !name(screen).isEmpty();
 }
 
-bool Navigator::built(int screen)
-{
-    return screenFiles().contains(screen);
-}
-
 QUrl Navigator::screenUrl(int screen)
 {
     if (!isScreen(screen))
         return {};
-    return QUrl(QStringLiteral("qrc:/App/") + screenFiles().value(screen, QStringLiteral("ui/Placeholder.qml")));
+    return QUrl(QStringLiteral("qrc:/App/") + screenFiles().value(screen));
 }
 
 void Navigator::replace(int screen, const QVariantMap &properties)
@@ -134,15 +131,7 @@ void Navigator::go(int screen, const QVariantMap &properties, bool clearStack)
 {
     if (!isScreen(screen))
         return error(QStringLiteral("no screen %1").arg(screen));
-    QVariantMap props = properties;
-    if (!built(screen)) {
-        // The placeholder names the screen it stands for and what it was given.
-        QStringList given;
-        for (auto it = properties.begin(); it != properties.end(); ++it)
-            given << it.key() + QStringLiteral(": ") + it.value().toString();
-        props = {{QStringLiteral("screenName"), name(screen)}, {QStringLiteral("detail"), given.join(QStringLiteral(", "))}};
-    }
     m_current = screen;
-    emit replaceRequested(screen, screenUrl(screen), props, clearStack);
+    emit replaceRequested(screen, screenUrl(screen), properties, clearStack);
     emit currentChanged();
 }

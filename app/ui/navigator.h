@@ -4,8 +4,7 @@
 // of the desktop reaches the current screen through backRequested.
 //
 // Each screen has one identity in Layar. Opening anything else is an error:
-// logged and ignored in the application, fatal in tests (setStrict). Screens
-// still to be built are listed as such and open the placeholder.
+// logged and ignored in the application, fatal in tests (setStrict).
 
 #include "appexport.h"
 
@@ -52,7 +51,6 @@ enum Id {
     EBookKategori,
     EBookBiasa,
     EBookPopuler,
-    // Still to be built: they open the placeholder.
     EBookDetail,
     ZEVAPDFViewer,
 };
@@ -92,8 +90,6 @@ public:
     // The screen's name ("Jadwal2"); "" when it is not a screen.
     Q_INVOKABLE static QString name(int screen);
     static bool isScreen(int screen);
-    // Whether the screen exists yet (otherwise it opens the placeholder).
-    static bool built(int screen);
     // The QML file of a screen inside the module; empty when not a screen.
     static QUrl screenUrl(int screen);
 

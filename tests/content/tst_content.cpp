@@ -2,19 +2,51 @@
 
 #include "appview.h"
 #include "content/ebook.h"
+#include "content/ebookdetail.h"
 #include "content/galeri.h"
+#include "content/pdfviewer.h"
+#include "core/link.h"
 #include "demoserver.h"
+#include "desktopservices.h"
 #include "core/fungsi.h"
+#include "pdfcontoh.h"
+#include "platform/platformservices.h"
+#include "ui/busyoverlay.h"
 #include "ui/dialogs.h"
 #include "ui/navigator.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 class TestContent : public QObject {
     Q_OBJECT
     DemoServer *m_server = nullptr;
+    DesktopPdfRenderer m_pdf;
+
+    // The detail page of a book, signed in, as the catalogue opens it.
+    std::unique_ptr<AppView> detail(const QString &id, const QVariant &kembali = QVariantMap())
+    {
+        auto view = std::make_unique<AppView>(m_server->baseUrl());
+        PlatformServices::instance().add<PdfRenderer>(&m_pdf);
+        m_server->signInApp();
+        if (!view->load())
+            return nullptr;
+        Navigator::instance().replace(Layar::EBookDetail, {{"bukuId", id}, {"kembali", kembali}});
+        if (!QTest::qWaitFor([&] { return view->currentName() == QStringLiteral("EBookDetail"); }) || !view->settle())
+            return nullptr;
+        return view;
+    }
+    static EBookDetailState *detailState(AppView &view) { return view.currentItem()->findChild<EBookDetailState *>(); }
+    QByteArray bukuDiServer(const QString &id) const
+    {
+        return m_server->get("api/download/bank_soal/" + id, m_server->login()).value_or(QByteArray());
+    }
 
     static QString teks(AppView &view, const char *name)
     {
@@ -197,6 +229,295 @@ private slots:
         QTRY_COMPARE(Dialogs::instance().topContent(), dialog);
         if (screen == u"Galeri2")
             QVERIFY(!view.find("galeri2Isi")->isVisible());
+    }
+
+    void dibeliCounting_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<bool>("bought");
+        QTest::newRow("1") << R"({"dibeli":1})" << true;
+        QTest::newRow("1.0") << R"({"dibeli":1.0})" << true;
+        QTest::newRow("text 1") << R"({"dibeli":"1"})" << false;
+        QTest::newRow("0") << R"({"dibeli":0})" << false;
+        QTest::newRow("true") << R"({"dibeli":true})" << false;
+        QTest::newRow("missing") << R"({})" << false;
+    }
+    void dibeliCounting()
+    {
+        QFETCH(QString, record);
+        QFETCH(bool, bought);
+        QCOMPARE(EBookDetailState::terbeli(QJsonDocument::fromJson(record.toUtf8()).object()), bought);
+    }
+
+    // The page of a bought book, then a copy kept and removed through the
+    // download button, with the server's bytes on disk in between.
+    void detailKeepsAndRemovesTheCopy()
+    {
+        auto view = detail("3", Kembali::ke(Layar::EBookBiasa));
+        QVERIFY(view);
+        QCOMPARE(m_server->countRequests("/api/page/ebook/show/3"), 1);
+        QCOMPARE(teks(*view, "namaBuku"), QStringLiteral("Reading Comprehension Lengkap"));
+        QCOMPARE(teks(*view, "authorBuku"), QStringLiteral("Tim ZEVA"));
+        QCOMPARE(teks(*view, "didownload"), QStringLiteral("4210x didownload"));
+        QCOMPARE(teks(*view, "hargaBuku"), QStringLiteral("RP") + Fungsi::fharga(0));
+        QCOMPARE(teks(*view, "tombolUtama"), QStringLiteral("Baca Sekarang"));
+        QVERIFY(view->find("ikonUnduh")->isVisible());
+        const QString dokumen = EBookDetailState::berkasDokumen("3");
+        QVERIFY(!QFile::exists(dokumen));
+
+        // Keep a copy: the PDF request carries the PDF headers and its progress reaches the overlay.
+        QVERIFY(m_server->setFault("api/download/bank_soal/*", "slow", {{"ms", "2"}, {"times", "1"}}));
+        QStringList seen;
+        QMetaObject::Connection c = connect(&BusyOverlay::instance(), &BusyOverlay::kemajuanChanged, this,
+                                            [&] { seen << BusyOverlay::instance().kemajuanTeks(); });
+        QVERIFY(view->click("tombolUnduh"));
+        QTRY_COMPARE(Dialogs::instance().topContent(), QStringLiteral("Berhasil mendownload ebook"));
+        disconnect(c);
+        QCOMPARE(Dialogs::instance().topTitle(), QStringLiteral("Berhasil"));
+        QVERIFY(seen.contains(QStringLiteral("0,3 MB dari 0,3 MB"))); // the book is about 340 KB
+        const auto log = m_server->requests();
+        const QJsonObject sent = log.last();
+        QCOMPARE(sent.value("target").toString(), QStringLiteral("/api/download/bank_soal/3"));
+        QFile file(dokumen);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bukuDiServer("3"));
+        QVERIFY(detailState(*view)->diunduh());
+        QVERIFY(view->find("ikonHapus")->isVisible());
+        chooseOnTopDialog(0);
+
+        // Read it: the kept copy opens without a request, and back returns to the page.
+        const int before = m_server->countRequests("/api/download/bank_soal/3");
+        QVERIFY(view->click("tombolUtama"));
+        QTRY_COMPARE(view->currentName(), QStringLiteral("ZEVAPDFViewer"));
+        QCOMPARE(view->currentItem()->property("berkas").toString(), dokumen);
+        QTRY_VERIFY(view->find("halamanPdf")->property("tergambar").toBool());
+        QCOMPARE(m_server->countRequests("/api/download/bank_soal/3"), before);
+        QCOMPARE(teks(*view, "nomorHalaman"), QStringLiteral("1 / 320"));
+        Navigator::instance().back();
+        QTRY_COMPARE(view->currentName(), QStringLiteral("EBookDetail"));
+        QVERIFY(view->settle());
+        QCOMPARE(m_server->countRequests("/api/page/ebook/show/3"), 2);
+        QVERIFY(detailState(*view)->diunduh()); // known from the file at once
+
+        // Remove it.
+        QVERIFY(view->click("tombolUnduh"));
+        QTRY_COMPARE(Dialogs::instance().topContent(), QStringLiteral("Berhasil menghapus buku dari storage"));
+        QVERIFY(!QFile::exists(dokumen));
+        QVERIFY(!detailState(*view)->diunduh());
+        QVERIFY(view->find("ikonUnduh")->isVisible());
+        chooseOnTopDialog(0);
+        // The page goes back where it came from.
+        Navigator::instance().back();
+        QTRY_COMPARE(view->currentName(), QStringLiteral("EBookBiasa"));
+    }
+
+    // Without a kept copy, every read fetches a fresh temporary copy and
+    // leaves the documents directory alone.
+    void readingFetchesATemporaryCopy()
+    {
+        auto view = detail("3", int(Layar::Home));
+        QVERIFY(view);
+        const QString sementara = EBookDetailState::berkasSementara("3");
+        const int before = m_server->countRequests("/api/download/bank_soal/3");
+        for (int round = 1; round <= 2; ++round) {
+            QVERIFY(view->click("tombolUtama"));
+            QTRY_COMPARE(view->currentName(), QStringLiteral("ZEVAPDFViewer"));
+            QCOMPARE(view->currentItem()->property("berkas").toString(), sementara);
+            QCOMPARE(m_server->countRequests("/api/download/bank_soal/3"), before + round);
+            QTRY_VERIFY(view->find("halamanPdf")->property("tergambar").toBool());
+            QVERIFY(QFile(sementara).permissions() & QFileDevice::ReadOwner);
+            QVERIFY(!(QFile(sementara).permissions() & QFileDevice::ReadOther));
+            QVERIFY(QDir(view->platform.paths.documents.path()).isEmpty());
+            Navigator::instance().back();
+            QTRY_COMPARE(view->currentName(), QStringLiteral("EBookDetail"));
+            QVERIFY(view->settle());
+            QVERIFY(!detailState(*view)->diunduh());
+        }
+        // The banner's page goes back home.
+        Navigator::instance().back();
+        QTRY_COMPARE(view->currentName(), QStringLiteral("Home"));
+    }
+
+    void purchaseOutcomes_data()
+    {
+        QTest::addColumn<QString>("status"); // "close": no answer
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("bought");
+        // The stand-in never sees these purchases: "status" answers without running the route.
+        QTest::newRow("success") << "200" << R"({"result":"success"})" << "EBookDetail" << "" << true;
+        QTest::newRow("sudah") << "200" << R"({"result":"sudah","title":"E-Book sudah dibeli"})" << "EBookDetail" << ""
+                               << true;
+        QTest::newRow("pending") << "200" << R"({"result":"pending","title":57})" << "Notifikasi2" << "" << false;
+        QTest::newRow("error") << "200" << R"({"result":"error","title":"Pembelian ditutup"})" << "EBookDetail"
+                               << "Pembelian ditutup" << false;
+        QTest::newRow("other") << "200" << R"({"result":"gagal"})" << "EBookDetail" << "Tidak terjadi apa apa" << false;
+        QTest::newRow("401") << "401" << "" << "Login" << "" << false;
+        QTest::newRow("no connection") << "close" << "" << "EBookDetail" << "" << false;
+    }
+    void purchaseOutcomes()
+    {
+        QFETCH(QString, status);
+        QFETCH(QString, body);
+        QFETCH(QString, screen);
+        QFETCH(QString, dialog);
+        QFETCH(bool, bought);
+        auto view = detail("4", Kembali::ke(Layar::EBook));
+        QVERIFY(view);
+        QCOMPARE(teks(*view, "tombolUtama"), QStringLiteral("Beli Sekarang"));
+        QVERIFY(m_server->setFault("api/page/ebook/show/*/bayar", status == u"close" ? "close" : "status",
+                                   {{"body", body}, {"status", status}, {"times", "1"}}));
+        const int loads = m_server->countRequests("/api/page/ebook/show/4");
+        const int purchases = m_server->countRequests("/api/page/ebook/show/4/bayar");
+        QVERIFY(view->click("tombolUtama"));
+        QTRY_COMPARE(view->currentName(), screen);
+        QVERIFY(view->settle());
+        QCOMPARE(m_server->countRequests("/api/page/ebook/show/4/bayar"), purchases + 1);
+        QCOMPARE(Dialogs::instance().open().isEmpty() ? QString() : Dialogs::instance().topContent(), dialog);
+        if (screen == u"Notifikasi2")
+            QCOMPARE(view->currentItem()->property("pembayaranId").toString(), QStringLiteral("57"));
+        if (screen == u"EBookDetail") {
+            QCOMPARE(detailState(*view)->dibeli(), bought);
+            QCOMPARE(teks(*view, "tombolUtama"), bought ? QStringLiteral("Baca Sekarang") : QStringLiteral("Beli Sekarang"));
+            QCOMPARE(m_server->countRequests("/api/page/ebook/show/4"), loads); // no reload
+        }
+    }
+
+    void bookFileFailures_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("envelope, error") << "status" << "500" << R"({"result":"error","title":"Server sibuk"})"
+                                         << "EBookDetail" << "Server sibuk";
+        QTest::newRow("envelope, other") << "status" << "404" << R"({"result":"kosong"})" << "EBookDetail"
+                                         << "Gagal memuat data";
+        QTest::newRow("envelope, success") << "status" << "202" << R"({"result":"success","data":{}})"
+                                           << "EBookDetail" << "Gagal memuat data";
+        QTest::newRow("401") << "status" << "401" << "" << "Login" << "";
+        QTest::newRow("dropped connection") << "close" << "" << "" << "EBookDetail" << "";
+    }
+    // Neither reading nor keeping writes or opens anything when no book came.
+    void bookFileFailures()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, status);
+        QFETCH(QString, body);
+        QFETCH(QString, screen);
+        QFETCH(QString, dialog);
+        for (const char *button : {"tombolUtama", "tombolUnduh"}) {
+            auto view = detail("3");
+            QVERIFY(view);
+            QVERIFY(m_server->setFault("api/download/bank_soal/*", fault,
+                                       {{"status", status}, {"body", body}, {"times", "1"}}));
+            QVERIFY(view->click(button));
+            QVERIFY(waitSettled());
+            QTRY_COMPARE(view->currentName(), screen);
+            QVERIFY(view->settle());
+            QCOMPARE(Dialogs::instance().open().isEmpty() ? QString() : Dialogs::instance().topContent(), dialog);
+            QVERIFY(!QFile::exists(EBookDetailState::berkasDokumen("3")));
+            QVERIFY(!QFile::exists(EBookDetailState::berkasSementara("3")));
+            QVERIFY(!BusyOverlay::instance().shown());
+        }
+    }
+
+    void refusedWithoutARequest()
+    {
+        // A book not bought: the download button says so and asks nothing.
+        auto view = detail("5");
+        QVERIFY(view);
+        QVERIFY(view->click("tombolUnduh"));
+        QTRY_COMPARE(Dialogs::instance().topContent(), QStringLiteral("Konten belum dibeli"));
+        QCOMPARE(m_server->countRequests("/api/download/bank_soal/5"), 0);
+        // The text "1" is not a purchase.
+        view = detail("6");
+        QVERIFY(view);
+        QCOMPARE(teks(*view, "tombolUtama"), QStringLiteral("Beli Sekarang"));
+        // An id that is not plain never reaches a request or a file name.
+        const auto ebookRequests = [this] {
+            int n = 0;
+            for (const QJsonObject &r : m_server->requests())
+                n += r.value("target").toString().contains("ebook");
+            return n;
+        };
+        const int before = ebookRequests();
+        view = detail("../3");
+        QVERIFY(view);
+        QTRY_COMPARE(Dialogs::instance().topContent(), QStringLiteral("Gagal memuat data"));
+        QCOMPARE(ebookRequests(), before);
+        QVERIFY(!detailState(*view)->loaded());
+        QCOMPARE(EBookDetailState::berkasDokumen("../3"), QString());
+        QCOMPARE(EBookDetailState::berkasSementara("a/b"), QString());
+    }
+
+    void readerPages_data()
+    {
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QSizeF>("points");
+        QTest::newRow("one small page: own size") << 1 << QSizeF(360, 240);
+        QTest::newRow("300 pages, taller than the window: scaled down") << 300 << QSizeF(595, 842);
+        QTest::newRow("not a PDF") << 0 << QSizeF();
+    }
+    // The reader opens page 1 at its own size or scaled down, centred; further
+    // pages through the arrows and the keyboard; a damaged file shows nothing.
+    void readerPages()
+    {
+        QFETCH(int, pages);
+        QFETCH(QSizeF, points);
+        AppView view;
+        PlatformServices::instance().add<PdfRenderer>(&m_pdf);
+        QVERIFY(view.load());
+        const QString path = view.platform.paths.temporary.filePath("buku.pdf");
+        if (pages > 0) {
+            QVERIFY(tulisPdf(path, pages, points));
+        } else {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("%PDF-1.4 this is not really a PDF");
+        }
+        const QVariantMap kembali = Kembali::ke(Layar::EBookDetail, {{"bukuId", "3"}, {"kembali", int(Layar::Home)}});
+        Navigator::instance().replace(Layar::ZEVAPDFViewer, {{"berkas", path}, {"kembali", kembali}});
+        QTRY_COMPARE(view.currentName(), QStringLiteral("ZEVAPDFViewer"));
+        QVERIFY(view.settle());
+        auto *state = view.currentItem()->findChild<ZEVAPDFViewerState *>();
+        QQuickItem *halaman = view.find("halamanPdf");
+        if (pages == 0) {
+            QTest::qWait(200);
+            QVERIFY(state->loading());
+            QVERIFY(!halaman->isVisible());
+            QVERIFY(!view.find("navigasiHalaman")->isVisible());
+        } else {
+            QTRY_VERIFY(halaman->property("tergambar").toBool());
+            QQuickItem *area = view.find("areaHalaman");
+            const qreal scale = std::min({1.0, area->width() / points.width(), area->height() / points.height()});
+            QVERIFY(points.height() < area->height() ? scale == 1.0 : scale < 1.0);
+            QCOMPARE(QSizeF(halaman->width(), halaman->height()),
+                     QSizeF(std::floor(points.width() * scale), std::floor(points.height() * scale)));
+            const QPointF centre = halaman->mapToItem(area, QPointF(halaman->width() / 2, halaman->height() / 2));
+            QVERIFY(qAbs(centre.x() - area->width() / 2) <= 1 && qAbs(centre.y() - area->height() / 2) <= 1);
+            QCOMPARE(view.find("navigasiHalaman")->isVisible(), pages > 1);
+            // Page 1 is drawn, not the whole book.
+            QCOMPARE(state->halaman(), 1);
+        }
+        if (pages > 1) {
+            QVERIFY(!view.find("halamanSebelumnya")->isEnabled());
+            QVERIFY(view.click("halamanBerikutnya"));
+            QTRY_COMPARE(teks(view, "nomorHalaman"), QStringLiteral("2 / 300"));
+            view.press(Qt::Key_End);
+            QTRY_COMPARE(state->halaman(), 300);
+            QVERIFY(!view.find("halamanBerikutnya")->isEnabled());
+            view.press(Qt::Key_PageUp);
+            QTRY_COMPARE(state->halaman(), 299);
+            QTRY_VERIFY(halaman->property("tergambar").toBool());
+        }
+        // Back is the detail page of the same book, with its own way back.
+        Navigator::instance().back();
+        QTRY_COMPARE(view.currentName(), QStringLiteral("EBookDetail"));
+        QCOMPARE(view.currentItem()->property("bukuId").toString(), QStringLiteral("3"));
+        QCOMPARE(view.currentItem()->property("kembali").toInt(), int(Layar::Home));
     }
 };
 

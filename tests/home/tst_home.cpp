@@ -53,7 +53,7 @@ private slots:
         QTest::newRow("semua_ujian") << R"({"screen":"semua_ujian"})" << int(T::Screen) << "Jadwal" << none;
         QTest::newRow("ebooks") << R"({"screen":"ebooks"})" << int(T::Screen) << "EBook" << none;
         QTest::newRow("ebook, text id") << R"({"screen":"ebook","id_data":"3"})" << int(T::Screen) << "EBookDetail"
-                                        << QVariantMap{{"id", "3"}, {"kembali", int(Layar::Home)}};
+                                        << QVariantMap{{"bukuId", "3"}, {"kembali", int(Layar::Home)}};
         QTest::newRow("online_classes") << R"({"screen":"online_classes"})" << int(T::Screen) << "OnlineClass" << none;
         QTest::newRow("online_class") << R"({"screen":"online_class","id_data":2})" << int(T::Screen)
                                       << "OnlineClassDetail" << QVariantMap{{"kelasId", "2"}, {"kembali", int(Layar::Home)}};

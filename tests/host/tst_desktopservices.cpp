@@ -1,6 +1,7 @@
 // The desktop host's services: registration order and what this desktop lacks.
 
 #include "desktopservices.h"
+#include "pdfcontoh.h"
 #include "platform/platformservices.h"
 
 #include <QDir>
@@ -57,6 +58,23 @@ private slots:
         QVERIFY(QDir(dir).exists());
     }
 
+    void pdfRendererOpensAndDrawsPages()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("buku.pdf");
+        QVERIFY(tulisPdf(path, 3, QSizeF(300, 400)));
+        DesktopPdfRenderer pdf;
+        const auto doc = pdf.open(path);
+        QVERIFY(doc);
+        QCOMPARE(doc->pageCount(), 3);
+        QCOMPARE(doc->pageSize(1).toSize(), QSize(300, 400));
+        QVERIFY(doc->pageSize(4).isEmpty());
+        const QImage image = doc->render(3, QSize(150, 200));
+        QCOMPARE(image.size(), QSize(150, 200));
+        QVERIFY(doc->render(0, QSize(150, 200)).isNull());
+        QVERIFY(doc->render(4, QSize(150, 200)).isNull());
+    }
+
     void pdfRendererRejectsWhatIsNotAPdf()
     {
         QTemporaryDir dir;
@@ -66,9 +84,8 @@ private slots:
         f.write("plain text");
         f.close();
         DesktopPdfRenderer pdf;
-        QCOMPARE(pdf.pageCount(path), -1);
-        QVERIFY(pdf.renderPage(path, 0, QSize(100, 100)).isNull());
-        QCOMPARE(pdf.pageCount(dir.filePath("missing.pdf")), -1);
+        QVERIFY(!pdf.open(path));
+        QVERIFY(!pdf.open(dir.filePath("missing.pdf")));
     }
 };
 

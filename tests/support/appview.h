@@ -70,10 +70,7 @@ public:
     QString currentName() const
     {
         QQuickItem *item = currentItem();
-        if (!item)
-            return {};
-        const QString placeholderFor = item->property("screenName").toString();
-        return placeholderFor.isEmpty() ? item->objectName() : placeholderFor;
+        return item ? item->objectName() : QString();
     }
     ZEVASpState *splash() const { return view.rootObject()->findChild<ZEVASpState *>(); }
     void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(&view, key, mods); }

@@ -57,8 +57,9 @@ private slots:
     {
         AppView shell;
         QVERIFY(shell.load());
-        Navigator::instance().replace(Layar::EBookDetail);
+        Navigator::instance().replace(Layar::EBookDetail, {{"bukuId", "3"}, {"kembali", int(Layar::Home)}});
         QTRY_COMPARE(shell.currentName(), QStringLiteral("EBookDetail"));
+        QVERIFY(waitSettled()); // no server: the page's request fails quietly
 
         // With a dialog open, the back action closes the dialog first.
         Dialogs::instance().noResult("Informasi penting");
@@ -69,7 +70,7 @@ private slots:
         shell.press(Qt::Key_Escape);
         QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Home"));
 
-        Navigator::instance().replace(Layar::ZEVAPDFViewer);
+        Navigator::instance().replace(Layar::ZEVAPDFViewer, {{"kembali", int(Layar::Home)}});
         QTRY_COMPARE(shell.currentName(), QStringLiteral("ZEVAPDFViewer"));
         QTest::qWait(400);
         Dialogs::instance().closeAll(); // the home screen's profile requests had no server
@@ -148,14 +149,12 @@ private slots:
         QVERIFY(!shown.contains(QStringLiteral("<i>")));
     }
 
-    // Every screen that exists loads; the ones still to be built open the
-    // placeholder, which names them.
+    // Every screen has its file, and it loads.
     void everyScreenHasItsFile()
     {
         AppView shell;
         QVERIFY(shell.load());
         const QMetaEnum screens = QMetaEnum::fromType<Layar::Id>();
-        int built = 0;
         for (int i = 0; i < screens.keyCount(); ++i) {
             const int screen = screens.value(i);
             if (screen == Layar::Tidak)
@@ -163,14 +162,7 @@ private slots:
             QVERIFY(Navigator::isScreen(screen));
             QQmlComponent component(shell.view.engine(), Navigator::screenUrl(screen));
             QVERIFY2(component.isReady(), qPrintable(screens.key(i) + QStringLiteral(": ") + component.errorString()));
-            built += Navigator::built(screen);
         }
-        QVERIFY(built >= 13);
-
-        Navigator::instance().replace(Layar::EBookDetail, {{"kembali", int(Layar::Home)}});
-        QTRY_COMPARE(shell.find("placeholderTitle") ? shell.find("placeholderTitle")->property("text").toString()
-                                                    : QString(),
-                     QStringLiteral("EBookDetail"));
     }
 
     void unknownScreenIsRefused()

@@ -1,0 +1,114 @@
+import QtQuick
+import QtQuick.Controls
+import App
+
+// A book kept on this device: one page at a time, at its own size or scaled
+// down to fit (never enlarged), centred. Page 1 comes first; the arrows, the
+// keyboard and the mouse wheel turn the pages.
+Rectangle {
+    id: page
+    objectName: "ZEVAPDFViewer"
+    property string berkas
+    property var kembali
+    readonly property real s: Fungsi.s
+    color: "#eceff1"
+
+    ZEVAPDFViewerState { id: logika; berkas: page.berkas; kembali: page.kembali }
+    function kehome() { logika.kehome() }
+    Component.onCompleted: logika.loadDocument()
+
+    Item {
+        id: area
+        objectName: "areaHalaman"
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+
+        HalamanPdf {
+            objectName: "halamanPdf"
+            visible: !logika.loading
+            sumber: logika
+            halaman: logika.loading ? 0 : logika.halaman
+            readonly property real skala: logika.ukuran.width > 0 && logika.ukuran.height > 0
+                ? Math.min(1, area.width / logika.ukuran.width, area.height / logika.ukuran.height) : 0
+            width: Math.floor(logika.ukuran.width * skala)
+            height: Math.floor(logika.ukuran.height * skala)
+            anchors.centerIn: parent
+        }
+
+        WheelHandler {
+            enabled: !logika.loading
+            acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+            onWheel: (event) => {
+                if (event.angleDelta.y < 0) logika.maju()
+                else if (event.angleDelta.y > 0) logika.mundur()
+            }
+        }
+    }
+
+    Shortcut { sequences: ["PgDown", "Right", "Down", "Space"]; enabled: !logika.loading; onActivated: logika.maju() }
+    Shortcut { sequences: ["PgUp", "Left", "Up"]; enabled: !logika.loading; onActivated: logika.mundur() }
+    Shortcut { sequence: "Home"; enabled: !logika.loading; onActivated: logika.halaman = 1 }
+    Shortcut { sequence: "End"; enabled: !logika.loading; onActivated: logika.halaman = logika.jumlahHalaman }
+
+    // Page turning, floating over the bottom of the page; only for books of several pages.
+    Rectangle {
+        objectName: "navigasiHalaman"
+        visible: !logika.loading && logika.jumlahHalaman > 1
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16 * page.s
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: baris.width + 16 * page.s
+        height: 44 * page.s
+        radius: height / 2
+        color: Qt.rgba(0.15, 0.2, 0.25, 0.82)
+        Row {
+            id: baris
+            anchors.centerIn: parent
+            spacing: 4 * page.s
+            TombolHalaman {
+                objectName: "halamanSebelumnya"
+                teks: Tema.chevronKiri
+                Accessible.name: "Halaman sebelumnya"
+                enabled: logika.halaman > 1
+                onClicked: logika.mundur()
+            }
+            Text {
+                objectName: "nomorHalaman"
+                anchors.verticalCenter: parent.verticalCenter
+                text: logika.halaman + " / " + logika.jumlahHalaman
+                font.pixelSize: 15 * page.s
+                color: "white"
+            }
+            TombolHalaman {
+                objectName: "halamanBerikutnya"
+                teks: Tema.panahKanan
+                Accessible.name: "Halaman berikutnya"
+                enabled: logika.halaman < logika.jumlahHalaman
+                onClicked: logika.maju()
+            }
+        }
+    }
+
+    component TombolHalaman: ToolButton {
+        property string teks
+        width: 40 * page.s
+        height: 40 * page.s
+        contentItem: Text {
+            text: parent.teks
+            font.family: Tema.ikon
+            font.pixelSize: 24 * page.s
+            color: parent.enabled ? "white" : Qt.rgba(1, 1, 1, 0.35)
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Item {}
+    }
+
+    Hider1 {
+        id: header
+        title: "E Book "
+        onBack: page.kehome()
+    }
+}

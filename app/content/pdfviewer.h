@@ -1,0 +1,106 @@
+#pragma once
+// ZEVAPDFViewer: reads a book kept on this device. The document is opened
+// once; page 1 is drawn first, and every other page only when the reader
+// turns to it, so a book of hundreds of pages opens as fast as one of a
+// single page.
+
+#include "appexport.h"
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QQuickPaintedItem>
+#include <QSizeF>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+class PdfDocument;
+
+class APP_EXPORT ZEVAPDFViewerState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString berkas MEMBER m_berkas NOTIFY changed)
+    // The screen shown again on going back (see Kembali).
+    Q_PROPERTY(QVariant kembali MEMBER m_kembali NOTIFY changed)
+    // Set until page 1 has been drawn; stays set when the file cannot be read.
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    // The page shown, from 1.
+    Q_PROPERTY(int halaman READ halaman WRITE keHalaman NOTIFY changed)
+    Q_PROPERTY(int jumlahHalaman READ jumlahHalaman NOTIFY changed)
+    // The shown page's size in points (its own size in pixels).
+    Q_PROPERTY(QSizeF ukuran READ ukuran NOTIFY changed)
+
+public:
+    explicit ZEVAPDFViewerState(QObject *parent = nullptr);
+    ~ZEVAPDFViewerState() override;
+
+    bool loading() const { return m_loading; }
+    int halaman() const { return m_halaman; }
+    int jumlahHalaman() const;
+    QSizeF ukuran() const { return m_ukuran; }
+
+    // Opens the file and draws page 1 at its own size, on the next turn of
+    // the event loop; any failure leaves the screen loading.
+    Q_INVOKABLE void loadDocument();
+    Q_INVOKABLE void kehome();
+    Q_INVOKABLE void keHalaman(int halaman);
+    Q_INVOKABLE void maju() { keHalaman(m_halaman + 1); }
+    Q_INVOKABLE void mundur() { keHalaman(m_halaman - 1); }
+
+    // The page drawn at `pixels`; the last few are kept. Null when it cannot be drawn.
+    QImage gambar(int halaman, QSize pixels);
+
+signals:
+    void changed();
+
+private:
+    void muat();
+
+    struct Tergambar {
+        int halaman;
+        QImage image;
+    };
+    QString m_berkas;
+    QVariant m_kembali;
+    std::unique_ptr<PdfDocument> m_dokumen;
+    bool m_loading = true;
+    int m_halaman = 1;
+    QSizeF m_ukuran;
+    QList<Tergambar> m_cache;
+};
+
+// One page of the viewer's document, drawn at the item's size on paper white.
+class APP_EXPORT HalamanPdf : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(ZEVAPDFViewerState *sumber READ sumber WRITE setSumber NOTIFY changed)
+    Q_PROPERTY(int halaman READ halaman WRITE setHalaman NOTIFY changed)
+    // The page's picture is in place.
+    Q_PROPERTY(bool tergambar READ tergambar NOTIFY tergambarChanged)
+
+public:
+    explicit HalamanPdf(QQuickItem *parent = nullptr);
+    ZEVAPDFViewerState *sumber() const { return m_sumber; }
+    void setSumber(ZEVAPDFViewerState *sumber);
+    int halaman() const { return m_halaman; }
+    void setHalaman(int halaman);
+    bool tergambar() const { return !m_image.isNull(); }
+
+    void paint(QPainter *painter) override;
+
+signals:
+    void changed();
+    void tergambarChanged();
+
+protected:
+    void updatePolish() override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
+private:
+    QPointer<ZEVAPDFViewerState> m_sumber;
+    int m_halaman = 0;
+    QImage m_image;
+};
