@@ -289,6 +289,43 @@ private slots:
         QCOMPARE(Dialogs::instance().open().size(), 1);
     }
 
+    // A file request: its own media type on the wire, the body handed over
+    // undecoded with its progress, and a wait that, once over, is over.
+    void fileRequests()
+    {
+        TestPlatform p;
+        Link::instance().setToken(m_server->login());
+        const QString address = url("api/download/bank_soal/3");
+        QList<QPair<qint64, qint64>> progress;
+        Outcome o;
+        ApiOptions options = o.options(true);
+        options.berkas = "application/pdf";
+        options.kemajuan = [&progress](qint64 bytes, qint64 length) { progress << qMakePair(bytes, length); };
+        api.get(address, nullptr, o.handler(), options);
+        QTRY_VERIFY(o.finished());
+        QCOMPARE(o.handled, 1);
+        QCOMPARE(o.reply.status, 200);
+        QVERIFY(o.reply.body.startsWith("%PDF-"));
+        QVERIFY(o.reply.text.isEmpty() && o.reply.json.isNull());
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last(), qMakePair(qint64(o.reply.body.size()), qint64(o.reply.body.size())));
+        const QJsonObject headers = lastRequest(*m_server)["headers"].toObject();
+        QCOMPARE(headers["accept"].toString(), QStringLiteral("application/pdf"));
+        QCOMPARE(headers["content-type"].toString(), QStringLiteral("application/pdf"));
+
+        // Past its own limit the file never arrives, though a plain request's answer would.
+        QVERIFY(m_server->setFault("api/download/bank_soal/*", "delay", {{"ms", "1500"}, {"times", "1"}}));
+        Outcome late;
+        ApiOptions limited = late.options(true);
+        limited.berkas = "application/pdf";
+        limited.timeLimitMs = 400;
+        api.get(address, nullptr, late.handler(), limited);
+        QTRY_COMPARE(late.failures, 1);
+        QVERIFY(waitSettled());
+        QTest::qWait(1500);
+        QCOMPARE(late.handled, 0);
+    }
+
     void silentLoadsShowNothing()
     {
         TestPlatform p;

@@ -21,6 +21,9 @@
 #include "platform/platformservices.h"
 #include "exam/ujianstate.h"
 #include "results/nilai.h"
+#include "content/ebookdetail.h"
+#include "core/localfiles.h"
+#include "desktopservices.h"
 
 #include <QWindow>
 
@@ -101,6 +104,28 @@ void selesaikanSemua()
         server->get(QStringLiteral("api/ujian/jawab/21/") + jawab, token);
     for (const char *seksi : {"1/4", "2/7", "3/5"})
         server->get(QStringLiteral("api/ujian/simpan/21/%1/20").arg(seksi), token);
+}
+
+// A bought book's PDF from the stand-in, written where the detail page keeps it
+// (documents) or where it reads it from (temporary); returns the path.
+QString simpanBuku(const char *id, bool dokumen)
+{
+    static DesktopPdfRenderer renderer;
+    PlatformServices::instance().add<PdfRenderer>(&renderer);
+    const QString token = Link::instance().token();
+    server->get(QStringLiteral("api/page/ebook/show/%1/bayar").arg(id), token);
+    const QByteArray pdf = server->get(QStringLiteral("api/download/bank_soal/") + id, token).value_or(QByteArray());
+    const QString path = dokumen ? EBookDetailState::berkasDokumen(id) : EBookDetailState::berkasSementara(id);
+    LocalFiles::write(path, pdf);
+    return path;
+}
+
+void bukaViewer(const char *id)
+{
+    signIn();
+    const QString path = simpanBuku(id, false);
+    go("ZEVAPDFViewer", {{"berkas", path},
+                         {"kembali", QVariantMap{{"layar", int(Layar::EBookDetail)}, {"props", QVariantMap{{"bukuId", id}}}}}});
 }
 
 UjianState *ujian(QQuickView &view)
@@ -253,6 +278,23 @@ QList<Scene> scenes()
          }, 2500},
         {"ebook-biasa", kMain, [](QQuickView &) { signIn(); go("EBookBiasa"); }, 2500},
         {"ebook-populer", kMain, [](QQuickView &) { signIn(); go("EBookPopuler"); }, 2500},
+        {"ebook-detail-diunduh", kMain, [](QQuickView &) {
+             signIn();
+             simpanBuku("3", true);
+             go("EBookDetail", {{"bukuId", "3"}});
+         }, 2500},
+        {"ebook-detail-dibeli", kMain, [](QQuickView &) { signIn(); go("EBookDetail", {{"bukuId", "3"}}); }, 2500},
+        {"ebook-detail-belum", kMain, [](QQuickView &) { signIn(); go("EBookDetail", {{"bukuId", "7"}}); }, 2500},
+        {"ebook-detail-unduh", kMain, [](QQuickView &) {
+             signIn();
+             go("EBookDetail", {{"bukuId", "2"}});
+             QTest::qWait(1500);
+             BusyOverlay::instance().show();
+             QTest::qWait(50);
+             BusyOverlay::instance().setKemajuan(1300000, 3600000);
+         }, 800},
+        {"ebook-viewer", kMain, [](QQuickView &) { bukaViewer("3"); }, 1500},
+        {"ebook-viewer-kecil", kMain, [](QQuickView &) { bukaViewer("4"); }, 1500},
         {"galeri", kMain, [](QQuickView &) { signIn(); go("Galeri"); }, 2000},
         {"galeri2", kMain, [](QQuickView &) { signIn(); go("Galeri2", {{"galeriId", "1"}}); }, 2000},
         {"notifikasi-kosong", kMain, [](QQuickView &) { signIn(); go("Notifikasi"); }},
