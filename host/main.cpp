@@ -6,13 +6,25 @@
 #include "shell/app.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
     // A streaming server that drops the connection must not end the program.
     signal(SIGPIPE, SIG_IGN);
+    // Before any window system is needed.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("zevanta %s\n", ZEVANTA_VERSION);
+            return 0;
+        }
+    }
     QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zevanta"));
+    QApplication::setApplicationVersion(QStringLiteral(ZEVANTA_VERSION));
     // "--push FILE": hand a push message to the running instance, then end.
     const QStringList args = QApplication::arguments();
     if (const qsizetype at = args.indexOf(QStringLiteral("--push")); at > 0) {
@@ -22,12 +34,12 @@ int main(int argc, char *argv[])
             qCritical().noquote() << "zevanta:" << error;
         return code;
     }
-    QApplication::setApplicationName(QStringLiteral("zevanta"));
     QApplication::setOrganizationName(QStringLiteral("zevanta"));
     QApplication::setQuitOnLastWindowClosed(true);
 
     const AppSettings settings = AppSettings::load(QApplication::arguments());
 
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/zevanta.png")));
     MainAppWindow window;
 
     // The services live as long as the process; the application only borrows them.

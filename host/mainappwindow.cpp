@@ -2,7 +2,7 @@
 
 MainAppWindow::MainAppWindow()
 {
-    setTitle(QStringLiteral("ZEVA"));
+    setTitle(QStringLiteral("ZEVA ") + QStringLiteral(ZEVANTA_VERSION));
     // Initial frame; the application fixes the size itself once it goes full screen.
     resize(1024, 640);
     setMinimumSize(QSize(480, 320));

@@ -29,7 +29,7 @@ pids+=($!)
 
 geometry() {
   local id
-  id=$(xdotool search --onlyvisible --name '^ZEVA$' 2>/dev/null | head -1) || return 1
+  id=$(xdotool search --onlyvisible --name '^ZEVA [0-9]' 2>/dev/null | head -1) || return 1
   [ -n "$id" ] || return 1
   xdotool getwindowgeometry --shell "$id" | tr '\n' ' '
 }
