@@ -1,6 +1,7 @@
 #include "desktopservices.h"
 
 #include "platform/platformservices.h"
+#include "core/log.h"
 
 #include <QAudioOutput>
 #include <QDBusConnection>
@@ -216,7 +217,7 @@ bool DesktopAudioPlayer::initialize()
             m_ended();
     });
     QObject::connect(&m_media->player, &QMediaPlayer::errorOccurred, [](QMediaPlayer::Error, const QString &why) {
-        qWarning().noquote() << "audio player:" << why;
+        qCWarning(lcHost).noquote() << "audio player:" << why;
     });
     return true;
 }

@@ -1,6 +1,7 @@
 #include "gstcamera.h"
 
 #include "core/zevacamera.h"
+#include "core/log.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -275,7 +276,7 @@ void GstCameraController::poll()
     if (m_capture) {
         GstBus *bus = gst_element_get_bus(m_capture);
         while (GstMessage *m = gst_bus_pop_filtered(bus, GST_MESSAGE_ERROR)) {
-            qWarning().noquote() << "camera:" << errorText(m);
+            qCWarning(lcCamera).noquote() << "camera:" << errorText(m);
             m_initialized = false;
             gst_message_unref(m);
         }
@@ -288,7 +289,7 @@ void GstCameraController::poll()
     while (GstMessage *m = gst_bus_pop_filtered(
                bus, GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_EOS | GST_MESSAGE_STATE_CHANGED))) {
         if (GST_MESSAGE_TYPE(m) == GST_MESSAGE_ERROR) {
-            qDebug().noquote() << "stream ended:" << errorText(m);
+            qCDebug(lcCamera).noquote() << "stream ended:" << errorText(m);
             ended = true;
         } else if (GST_MESSAGE_TYPE(m) == GST_MESSAGE_EOS) {
             ended = true;

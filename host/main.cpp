@@ -4,6 +4,7 @@
 #include "pushinbox.h"
 #include "platform/platformservices.h"
 #include "shell/app.h"
+#include "core/log.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -31,7 +32,7 @@ int main(int argc, char *argv[])
         QString error;
         const int code = PushInbox::send(args.value(at + 1), &error);
         if (code != 0)
-            qCritical().noquote() << "zevanta:" << error;
+            qCCritical(lcHost).noquote() << "zevanta:" << error;
         return code;
     }
     QApplication::setOrganizationName(QStringLiteral("zevanta"));

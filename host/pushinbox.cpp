@@ -1,4 +1,5 @@
 #include "pushinbox.h"
+#include "core/log.h"
 
 #include <QDebug>
 #include <QFile>
@@ -52,7 +53,7 @@ bool PushInbox::listen()
 {
     QLocalServer::removeServer(socketName()); // a socket left by a crashed run
     if (!m_server.listen(socketName())) {
-        qWarning() << "push inbox:" << m_server.errorString();
+        qCWarning(lcHost) << "push inbox:" << m_server.errorString();
         return false;
     }
     return true;
@@ -73,7 +74,7 @@ void PushInbox::accept()
             if (buffer->size() <= kMaxMessage && doc.isObject())
                 m_deliver(doc.object().toVariantMap());
             else
-                qWarning() << "push inbox: a message that is not a JSON object was ignored";
+                qCWarning(lcHost) << "push inbox: a message that is not a JSON object was ignored";
             delete buffer;
             socket->deleteLater();
         });

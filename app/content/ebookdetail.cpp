@@ -11,6 +11,7 @@
 #include "ui/busyoverlay.h"
 #include "ui/dialogs.h"
 #include "ui/navigator.h"
+#include "core/log.h"
 
 #include <QDebug>
 
@@ -91,7 +92,7 @@ bool EBookDetailState::idDitolak()
     // identifier is used at all.
     if (LocalFiles::namaPolos(m_id))
         return false;
-    qDebug() << "ebook: refused an id that is not plain";
+    qCDebug(lcContent) << "ebook: refused an id that is not plain";
     Dialogs::instance().noResult(QStringLiteral("Gagal memuat data"));
     return true;
 }
@@ -109,7 +110,7 @@ void EBookDetailState::getter()
     ServerApi::instance().get(
         Link::instance().alamat(kDetail + m_id), this,
         [this](const ApiReply &reply) {
-            qDebug().noquote() << "ebook detail:" << reply.text.left(300);
+            qCDebug(lcContent).noquote() << "ebook detail:" << reply.text.left(300);
             const Hasil hasil(reply.object());
             if (hasil.is(u"success")) {
                 m_record = reply.object().value(QStringLiteral("data")).toObject();
@@ -130,7 +131,7 @@ void EBookDetailState::beli()
     ServerApi::instance().get(
         Link::instance().alamat(kDetail + m_id + QStringLiteral("/bayar")), this,
         [this](const ApiReply &reply) {
-            qDebug().noquote() << "ebook beli:" << reply.text.left(300);
+            qCDebug(lcContent).noquote() << "ebook beli:" << reply.text.left(300);
             const QJsonObject body = reply.object();
             const Hasil hasil(body);
             if (hasil.is(u"success") || hasil.is(u"sudah")) {
@@ -168,7 +169,7 @@ void EBookDetailState::ambilPdf(std::function<void(const QByteArray &)> diterima
                 diterima(reply.body);
                 return true;
             }
-            qDebug().noquote() << "ebook pdf:" << reply.status << reply.text.left(300);
+            qCDebug(lcContent).noquote() << "ebook pdf:" << reply.status << reply.text.left(300);
             const Hasil hasil(reply.object());
             Dialogs::instance().noResult(hasil.is(u"error") ? hasil.title() : QStringLiteral("Gagal memuat data"));
             return true;

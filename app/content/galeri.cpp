@@ -6,6 +6,7 @@
 #include "core/serverapi.h"
 #include "ui/dialogs.h"
 #include "ui/navigator.h"
+#include "core/log.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -118,7 +119,7 @@ void Galeri2State::_getGaleri()
     ServerApi::instance().get(
         Link::instance().alamat(QStringLiteral("/api/gallery/") + m_id), this,
         [this](const ApiReply &reply) {
-            qDebug().noquote() << "galeri:" << reply.text.left(200);
+            qCDebug(lcContent).noquote() << "galeri:" << reply.text.left(200);
             if (Hasil(reply.object()).is(u"success")) {
                 m_reply = reply.object();
                 m_loaded = true;

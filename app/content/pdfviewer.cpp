@@ -3,6 +3,7 @@
 #include "content/ebook.h"
 #include "platform/platformservices.h"
 #include "ui/navigator.h"
+#include "core/log.h"
 
 #include <QDebug>
 #include <QPainter>
@@ -49,13 +50,13 @@ void ZEVAPDFViewerState::muat()
     auto *renderer = PlatformServices::instance().get<PdfRenderer>();
     auto dokumen = renderer ? renderer->open(m_berkas) : nullptr;
     if (!dokumen || dokumen->pageCount() < 1) {
-        qDebug() << "pdf viewer: the file cannot be opened";
+        qCDebug(lcContent) << "pdf viewer: the file cannot be opened";
         return;
     }
     const QSizeF ukuran = dokumen->pageSize(1);
     const QImage image = dokumen->render(1, ukuranPiksel(ukuran));
     if (image.isNull()) {
-        qDebug() << "pdf viewer: page 1 cannot be drawn";
+        qCDebug(lcContent) << "pdf viewer: page 1 cannot be drawn";
         return;
     }
     m_dokumen = std::move(dokumen);

@@ -1,4 +1,5 @@
 #include "core/feedback.h"
+#include "core/log.h"
 
 #include <QDebug>
 
@@ -7,9 +8,9 @@ class LogFeedback final : public Feedback {
 public:
     void showBusy() override { }
     void hideBusy() override { }
-    void noInternet(Closed) override { qDebug() << "feedback: no connection"; }
-    void noResult(const QString &message, Closed) override { qDebug() << "feedback:" << message; }
-    void signedOut() override { qDebug() << "feedback: signed out"; }
+    void noInternet(Closed) override { qCDebug(lcCore) << "feedback: no connection"; }
+    void noResult(const QString &message, Closed) override { qCDebug(lcCore) << "feedback:" << message; }
+    void signedOut() override { qCDebug(lcCore) << "feedback: signed out"; }
 };
 
 LogFeedback logOnly;

@@ -5,6 +5,7 @@
 #include "core/link.h"
 #include "platform/platformservices.h"
 #include "core/serverapi.h"
+#include "core/log.h"
 
 #include <QDebug>
 #include <QLocale>
@@ -105,6 +106,6 @@ bool Fungsi::bukaAlamat(const QString &address)
     UrlLauncher *launcher = PlatformServices::instance().get<UrlLauncher>();
     const bool opened = launcher && launcher->openUrl(QUrl(address));
     if (!opened)
-        qDebug() << "could not open" << QUrl(address).toDisplayString(QUrl::RemoveQuery | QUrl::RemovePath);
+        qCDebug(lcCore) << "could not open" << QUrl(address).toDisplayString(QUrl::RemoveQuery | QUrl::RemovePath);
     return opened;
 }

@@ -1,4 +1,5 @@
 #include "core/pesanmasuk.h"
+#include "core/log.h"
 
 #include <QDebug>
 
@@ -18,7 +19,7 @@ void PesanMasuk::setPenerima(Penerima p)
 void PesanMasuk::terima(const QVariantMap &message)
 {
     if (!penerima()) {
-        qDebug() << "push message with no handler";
+        qCDebug(lcCore) << "push message with no handler";
         return;
     }
     penerima()(message);

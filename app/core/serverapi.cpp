@@ -3,6 +3,7 @@
 #include "core/feedback.h"
 #include "core/link.h"
 #include "core/session.h"
+#include "core/log.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -239,7 +240,7 @@ void ServerApi::finished(quint64 id, const HttpResult &result)
 
     const auto failNow = [&](const QString &why) {
         if (late) {
-            qDebug() << "ServerApi: late answer unusable:" << call.path << why;
+            qCDebug(lcApi) << "ServerApi: late answer unusable:" << call.path << why;
         } else {
             fail(call, why);
             done(call);
@@ -250,13 +251,13 @@ void ServerApi::finished(quint64 id, const HttpResult &result)
     if (!result.error.isEmpty())
         return failNow(result.error);
     if (late && !call.options.berkas.isEmpty()) {
-        qDebug() << "ServerApi: file arrived after its wait ended, dropped:" << call.path;
+        qCDebug(lcApi) << "ServerApi: file arrived after its wait ended, dropped:" << call.path;
         return forget(id);
     }
     ApiReply answer;
     answer.status = result.status;
     answer.body = result.body;
-    qDebug().noquote() << "ServerApi:" << answer.status << call.path;
+    qCDebug(lcApi).noquote() << "ServerApi:" << answer.status << call.path;
 
     if (answer.status == 401 && call.options.authorized) {
         Session::instance().noUser();
@@ -281,7 +282,7 @@ void ServerApi::finished(quint64 id, const HttpResult &result)
     }
 
     if (call.receiverGone()) {
-        qDebug().noquote() << "ServerApi: receiver gone, answer dropped:" << call.path;
+        qCDebug(lcApi).noquote() << "ServerApi: receiver gone, answer dropped:" << call.path;
         if (!late)
             done(call);
         return forget(id);
@@ -291,7 +292,7 @@ void ServerApi::finished(quint64 id, const HttpResult &result)
     try {
         usable = call.handler ? call.handler(answer) : true;
     } catch (const std::exception &e) {
-        qDebug() << "ServerApi: handler error:" << e.what();
+        qCDebug(lcApi) << "ServerApi: handler error:" << e.what();
     }
     if (!usable)
         return failNow(QStringLiteral("answer could not be used"));
@@ -302,7 +303,7 @@ void ServerApi::finished(quint64 id, const HttpResult &result)
 
 void ServerApi::fail(Call &call, const QString &why)
 {
-    qDebug().noquote() << "ServerApi: request failed:" << call.path << "-" << why;
+    qCDebug(lcApi).noquote() << "ServerApi: request failed:" << call.path << "-" << why;
     if (call.options.failureDialog)
         Feedback::get().noInternet({});
     if (call.options.onFailure && !call.receiverGone())
@@ -340,7 +341,7 @@ struct ServerApi::Download : Unduhan {
     {
         if (ended)
             return;
-        qDebug().noquote() << "ServerApi: download cancelled:" << path;
+        qCDebug(lcApi).noquote() << "ServerApi: download cancelled:" << path;
         end();
     }
     // Nothing is reported after this; the transfer is told to stop.
@@ -374,7 +375,7 @@ std::shared_ptr<Unduhan> ServerApi::unduh(const QString &address, QObject *recei
         const auto d = weak.lock();
         if (!d || d->ended)
             return;
-        qDebug().noquote() << "ServerApi: download failed:" << d->path << "-" << why;
+        qCDebug(lcApi).noquote() << "ServerApi: download failed:" << d->path << "-" << why;
         const bool live = d->live();
         d->end();
         if (live && d->handlers.gagal)
@@ -414,7 +415,7 @@ std::shared_ptr<Unduhan> ServerApi::unduh(const QString &address, QObject *recei
             return fail(d->hasBegun, result.error);
         if (result.status < 200 || result.status > 299)
             return fail(true, QStringLiteral("status %1").arg(result.status));
-        qDebug().noquote() << "ServerApi:" << result.status << d->path << result.body.size() << "bytes";
+        qCDebug(lcApi).noquote() << "ServerApi:" << result.status << d->path << result.body.size() << "bytes";
         const bool live = d->live();
         d->end();
         if (live && d->handlers.selesai)

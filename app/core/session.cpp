@@ -4,6 +4,7 @@
 #include "core/feedback.h"
 #include "core/fungsi.h"
 #include "core/sharedfiles.h"
+#include "core/log.h"
 
 #include <QDebug>
 #include <QQmlEngine>
@@ -25,7 +26,7 @@ void Session::noUser()
     // The in-memory session ends even when the file cannot be written; the
     // next start then still finds the old token and is answered with 401.
     if (!SharedFiles().tokenWrite(QString()))
-        qDebug() << "noUser: token file could not be emptied";
+        qCDebug(lcCore) << "noUser: token file could not be emptied";
 
     Link &link = Link::instance();
     link.setToken(QString());

@@ -9,6 +9,7 @@
 #include "exam/modulujian.h"
 #include "ui/dialogs.h"
 #include "ui/navigator.h"
+#include "core/log.h"
 
 #include <QWindow>
 
@@ -57,7 +58,7 @@ void UjianState::buka(const QString &id, const QString &dokumen)
     const auto dok = DokumenUjian::baca(dokumen);
     if (!dok) {
         // The entry checked the document before opening this screen.
-        qWarning() << "UjianState: unreadable exam document";
+        qCWarning(lcExam) << "UjianState: unreadable exam document";
         return;
     }
     m_id = id;

@@ -5,6 +5,7 @@
 #include "ui/navigator.h"
 #include "core/jsonteks.h"
 #include "core/serverapi.h"
+#include "core/log.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -39,7 +40,7 @@ void BannerModule::_getBanner()
     ServerApi::instance().get(
         Link::instance().alamat(QStringLiteral("/api/banner")), this,
         [this](const ApiReply &reply) {
-            qDebug().noquote() << "banner:" << reply.text.left(2000);
+            qCDebug(lcHome).noquote() << "banner:" << reply.text.left(2000);
             const QJsonObject body = reply.object();
             if (body.value(QStringLiteral("result")).toString() != u"success")
                 return true;

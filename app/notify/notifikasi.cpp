@@ -5,6 +5,7 @@
 #include "ui/busyoverlay.h"
 #include "ui/dialogs.h"
 #include "ui/navigator.h"
+#include "core/log.h"
 
 #include <QPointer>
 
@@ -64,7 +65,7 @@ void NotifikasiState::hapusnotif()
     Link::instance().setNotifikasi({});
     // Written at once, so cleared messages do not come back after a restart.
     if (!SharedFiles().tksimpan())
-        qWarning() << "the notification store could not be written";
+        qCWarning(lcNotify) << "the notification store could not be written";
     BusyOverlay::instance().hide();
 }
 

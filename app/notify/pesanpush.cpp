@@ -7,6 +7,7 @@
 #include "core/serverapi.h"
 #include "core/sharedfiles.h"
 #include "platform/platformservices.h"
+#include "core/log.h"
 
 #include <QDebug>
 
@@ -22,7 +23,7 @@ void tunjukkan(LocalNotification n)
 {
     LocalNotifications *service = PlatformServices::instance().get<LocalNotifications>();
     if (!service || !service->show(n))
-        qDebug() << "local notification not shown" << n.id;
+        qCDebug(lcNotify) << "local notification not shown" << n.id;
 }
 
 } // namespace
@@ -44,7 +45,7 @@ void PesanPush::getDataFcm(const QVariantMap &message)
         store.append(data);
         Link::instance().setNotifikasi(store);
         if (!SharedFiles().tksimpan())
-            qWarning() << "the notification store could not be written";
+            qCWarning(lcNotify) << "the notification store could not be written";
     }
     const QVariantMap notification = message.value(QStringLiteral("notification")).toMap();
     tampilnotifikasi(teksAtau(data, "jenis", QStringLiteral("notifikasi")),
@@ -73,7 +74,7 @@ void PesanPush::tampilnotifikasi(const QString &jenis, const QString &title, con
     const QString path = image.isEmpty() ? QString() : berkasGambar(relatedid);
     if (path.isEmpty()) {
         if (!image.isEmpty())
-            qDebug() << "notification picture not kept: its name is not a plain identifier";
+            qCDebug(lcNotify) << "notification picture not kept: its name is not a plain identifier";
         tunjukkan(n);
         return;
     }
@@ -85,7 +86,7 @@ void PesanPush::tampilnotifikasi(const QString &jenis, const QString &title, con
         tunjukkan(n);
     };
     // A picture that cannot be fetched: the message stays listed, no notification.
-    h.gagal = [](bool, const QString &why) { qDebug() << "notification picture not fetched:" << why; };
+    h.gagal = [](bool, const QString &why) { qCDebug(lcNotify) << "notification picture not fetched:" << why; };
     ServerApi::instance().unduh(image, nullptr, h, 60000);
 }
 

@@ -4,6 +4,7 @@
 #include "core/link.h"
 #include "ui/navigator.h"
 #include "core/serverapi.h"
+#include "core/log.h"
 
 #include <QDebug>
 
@@ -67,7 +68,7 @@ void AkunProfil1State::createakunProfilGet()
         link.setUserEmail(teks(data, "email", QString()));
         link.setUserNama(teks(data, "nama", QStringLiteral("-")));
         link.setUserAlamat(teks(data, "alamat", QStringLiteral("-")));
-        qDebug() << "profile: name fetched";
+        qCDebug(lcProfile) << "profile: name fetched";
         tampilkan();
     });
 }

@@ -9,6 +9,7 @@
 #include "core/sharedfiles.h"
 #include "ui/dialogs.h"
 #include "ui/navigator.h"
+#include "core/log.h"
 
 #include <QDebug>
 
@@ -57,7 +58,7 @@ void SettingsState::tap(int tile)
         // The stored switch and the shown one change together.
         const bool on = !Fungsi::instance().aktifanimasisplash();
         if (!SharedFiles().aturanimasisplash(on))
-            qDebug() << "settings: the splash switch could not be stored";
+            qCDebug(lcProfile) << "settings: the splash switch could not be stored";
         break;
     }
     case LogOut:
@@ -86,7 +87,7 @@ void PasswordState::_ganti()
     ServerApi::instance().post(
         Link::instance().alamat(QStringLiteral("/api/user/gantisandi")), fields, this,
         [this](const ApiReply &reply) {
-            qDebug().noquote() << "password change:" << reply.text;
+            qCDebug(lcProfile).noquote() << "password change:" << reply.text;
             const Hasil hasil(reply.object());
             if (hasil.is(u"success"))
                 berhasil();

@@ -7,6 +7,7 @@
 #include "platform/platformservices.h"
 #include "ui/dialogs.h"
 #include "ui/navigator.h"
+#include "core/log.h"
 
 #include <QJsonArray>
 #include <QUrl>
@@ -125,5 +126,5 @@ void NilaiState::cetak()
 {
     UrlLauncher *launcher = PlatformServices::instance().get<UrlLauncher>();
     if (!launcher || !launcher->openUrl(QUrl(alamatSertifikat())))
-        qWarning() << "NilaiState: the certificate could not be opened";
+        qCWarning(lcResults) << "NilaiState: the certificate could not be opened";
 }

@@ -6,6 +6,7 @@
 #include "core/localfiles.h"
 #include "core/serverapi.h"
 #include "shell/startup.h"
+#include "core/log.h"
 
 #include <QDebug>
 #include <QQmlEngine>
@@ -33,7 +34,7 @@ void App::prepareEngine(QQmlEngine &engine, const AppSettings &settings)
     if (!settings.caFile.isEmpty()) {
         authorities = LocalFiles::read(settings.caFile, 1024 * 1024).value_or(QByteArray());
         if (authorities.isEmpty())
-            qDebug() << "extra certificates could not be read from" << settings.caFile;
+            qCDebug(lcShell) << "extra certificates could not be read from" << settings.caFile;
     }
     ServerApi::instance().setExtraAuthorities(authorities);
     engine.setNetworkAccessManagerFactory(new ImageNetwork(authorities));

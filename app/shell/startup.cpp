@@ -6,6 +6,7 @@
 #include "core/pushtoken.h"
 #include "platform/platformservices.h"
 #include "core/sharedfiles.h"
+#include "core/log.h"
 
 #include <QDebug>
 #include <QQuickView>
@@ -50,7 +51,7 @@ void Startup::run()
     connect(&m_tokenRead, &QFutureWatcher<std::optional<QString>>::finished, this,
             [this] { tokenRestored(m_tokenRead.result()); });
     connect(&m_tokenLimit, &QTimer::timeout, this, [this] {
-        qDebug() << "start-up: the token file took too long; starting signed out";
+        qCDebug(lcShell) << "start-up: the token file took too long; starting signed out";
         tokenRestored(std::nullopt);
     });
     if (!m_reader) {
@@ -91,12 +92,12 @@ void Startup::tokenRestored(const std::optional<QString> &token)
         notifications->initialize();
     if (CloudCore *core = PlatformServices::instance().get<CloudCore>()) {
         core->setMessageHandler([](const QVariantMap &message) {
-            qDebug() << "onMessage: a push message";
+            qCDebug(lcShell) << "onMessage: a push message";
             PesanMasuk::terima(message);
         });
         core->initialize([](bool ok) {
             if (!ok)
-                qDebug() << "push messages are not available here";
+                qCDebug(lcShell) << "push messages are not available here";
         });
     }
     if (Link::instance().isLogin())

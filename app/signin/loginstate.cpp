@@ -6,6 +6,7 @@
 #include "ui/navigator.h"
 #include "core/serverapi.h"
 #include "core/sharedfiles.h"
+#include "core/log.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -58,7 +59,7 @@ void LoginState::createLoginPost()
             link.setToken(token.toString());
             link.setIsLogin(true);
             if (!SharedFiles().tokenWrite(token.toString()))
-                qDebug() << "login: the token file could not be written";
+                qCDebug(lcSignin) << "login: the token file could not be written";
             Navigator::instance().replace(Layar::Home);
             return true;
         },

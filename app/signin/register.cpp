@@ -6,6 +6,7 @@
 #include "core/link.h"
 #include "ui/navigator.h"
 #include "core/sharedfiles.h"
+#include "core/log.h"
 
 #include <QDebug>
 #include <QQmlEngine>
@@ -77,7 +78,7 @@ void RegisterModule::registrasi()
     ServerApi::instance().post(
         Link::instance().apiRegister(), toMap(), this,
         [this](const ApiReply &reply) {
-            qDebug().noquote() << "register:" << reply.status;
+            qCDebug(lcSignin).noquote() << "register:" << reply.status;
             bool succeeded = false;
             handle(reply.object(), succeeded);
             // The overlay is hidden before what follows a success.
@@ -123,7 +124,7 @@ void RegisterModule::finish(bool succeeded)
         if (SharedFiles().tokenWrite(Link::instance().token()))
             Navigator::instance().replace(Layar::Home);
         else
-            qDebug() << "register: the token file could not be written";
+            qCDebug(lcSignin) << "register: the token file could not be written";
         return;
     }
     Dialogs::instance().show({QStringLiteral("alert"), QStringLiteral("Berhasil"),

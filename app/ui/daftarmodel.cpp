@@ -1,4 +1,5 @@
 #include "ui/daftarmodel.h"
+#include "core/log.h"
 
 #include <QDebug>
 
@@ -21,7 +22,7 @@ void DaftarModel::reset(const QList<QVariantMap> &rows)
         for (const QByteArray &role : std::as_const(m_roles)) {
             const auto it = row.constFind(QString::fromLatin1(role));
             if (it == row.constEnd())
-                qWarning() << "DaftarModel: row lacks role" << role;
+                qCWarning(lcUi) << "DaftarModel: row lacks role" << role;
             else
                 ++found;
             values << (it == row.constEnd() ? QVariant() : *it);
@@ -29,7 +30,7 @@ void DaftarModel::reset(const QList<QVariantMap> &rows)
         if (found != row.size()) {
             for (auto it = row.begin(); it != row.end(); ++it) {
                 if (!m_roles.contains(it.key().toLatin1()))
-                    qWarning() << "DaftarModel: unknown role" << it.key();
+                    qCWarning(lcUi) << "DaftarModel: unknown role" << it.key();
             }
         }
         m_rows << values;

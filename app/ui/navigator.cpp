@@ -1,4 +1,5 @@
 #include "ui/navigator.h"
+#include "core/log.h"
 
 #include <QDebug>
 #include <QHash>
@@ -110,7 +111,7 @@ void Navigator::error(const QString &what)
 {
     if (strictMode)
         qFatal("Navigator: %s", qPrintable(what));
-    qCritical().noquote() << "Navigator:" << what;
+    qCCritical(lcUi).noquote() << "Navigator:" << what;
 }
 
 void Navigator::registerOperasi(Operasi operasi, Pelaksana pelaksana)

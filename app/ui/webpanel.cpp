@@ -1,6 +1,7 @@
 #include "ui/webpanel.h"
 
 #include "core/fungsi.h"
+#include "core/log.h"
 
 #include <QDebug>
 #include <QQmlEngine>
@@ -60,7 +61,7 @@ QString WebPanel::tapped(const QString &link)
         line = link.mid(qsizetype(qstrlen(kPictureScheme)));
     else
         line = QStringLiteral("Opening ") + link + QStringLiteral("...");
-    qDebug().noquote() << line;
+    qCDebug(lcUi).noquote() << line;
     return line;
 }
 

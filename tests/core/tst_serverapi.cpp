@@ -9,6 +9,7 @@
 #include "ui/navigator.h"
 #include "core/serverapi.h"
 
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -324,6 +325,38 @@ private slots:
         QVERIFY(waitSettled());
         QTest::qWait(1500);
         QCOMPARE(late.handled, 0);
+    }
+
+    // With every debug line on, no line carries the token: not the header of
+    // a request, not a download whose path holds it, not a failure or a 401.
+    void tokenNeverLogged()
+    {
+        TestPlatform p;
+        QLoggingCategory::setFilterRules(QStringLiteral("zevanta.*.debug=true"));
+        static QStringList lines;
+        lines.clear();
+        const auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+            lines << m;
+        });
+        const QString token = m_server->login();
+        Link::instance().setToken(token);
+        Outcome ok, audio, failed, refused;
+        api.get(url("api/user/profile"), nullptr, ok.handler(), ok.options(true));
+        bool done = false;
+        api.unduh(url("api/ujian/media/") + token + "/999", nullptr,
+                  {{}, {}, [&done](const QByteArray &) { done = true; }, [&done](bool, const QString &) { done = true; }}, 5000,
+                  token);
+        QVERIFY(m_server->setFault("api/kontak", "close", {{"times", "1"}}));
+        api.get(url("api/kontak"), nullptr, failed.handler(), failed.options(true));
+        QVERIFY(m_server->setFault("api/kontak", "status", {{"status", "401"}, {"times", "1"}}));
+        api.get(url("api/kontak"), nullptr, refused.handler(), refused.options(true));
+        QVERIFY(waitSettled());
+        QVERIFY(done);
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(lines.size() >= 4);
+        for (const QString &line : std::as_const(lines))
+            QVERIFY2(!line.contains(token), qPrintable(line));
     }
 
     void silentLoadsShowNothing()

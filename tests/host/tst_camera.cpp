@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QLoggingCategory>
 #include <QTest>
 #include <memory>
 
@@ -77,6 +78,8 @@ class TestCamera : public QObject {
 private slots:
     void initTestCase()
     {
+        // Every debug line is written, so the key check below sees them all.
+        QLoggingCategory::setFilterRules(QStringLiteral("zevanta.*.debug=true"));
         const int publish = freePort();
         QFile keyFile(m_dir.filePath("stream-key"));
         QVERIFY(keyFile.open(QIODevice::WriteOnly));

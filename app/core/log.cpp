@@ -1,0 +1,17 @@
+#include "core/log.h"
+
+Q_LOGGING_CATEGORY(lcApi, "zevanta.api", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcCore, "zevanta.core", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcUi, "zevanta.ui", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcShell, "zevanta.shell", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcHome, "zevanta.home", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcSignin, "zevanta.signin", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcSchedule, "zevanta.schedule", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcClasses, "zevanta.classes", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcProfile, "zevanta.profile", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcNotify, "zevanta.notify", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcExam, "zevanta.exam", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcCamera, "zevanta.camera", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcResults, "zevanta.results", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcContent, "zevanta.content", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcHost, "zevanta.host", QtInfoMsg)
