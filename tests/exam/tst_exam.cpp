@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QWindow>
 #include <map>
@@ -725,6 +726,113 @@ private slots:
         chooseOnTopDialog(1);
         QTRY_COMPARE(view.currentName(), QStringLiteral("Nilai"));
         QCOMPARE(targets(*m_server, "/api/ujian/simpan/").constLast(), QStringLiteral("/api/ujian/simpan/21/3/5/20"));
+    }
+
+    // Chaos: a scripted candidate takes every section through the screen
+    // while each exam request (entry, answer, finish, audio) meets a random
+    // fault: an answer past the limit, 401, 500, malformed JSON, a wrong
+    // charset, a stalled or dropped connection. The candidate deals with what
+    // the screen shows (dialogs, signing in again, entering again) and saves
+    // until every question is saved; at the end of each section the answers
+    // the client shows as saved equal the server's ledger. CHAOS_PASSES sets
+    // the number of whole tests taken (bench/chaos takes many).
+    void chaosRun()
+    {
+        const int passes = qEnvironmentVariableIsSet("CHAOS_PASSES") ? qEnvironmentVariableIntValue("CHAOS_PASSES") : 1;
+        QRandomGenerator rng(qEnvironmentVariableIsSet("CHAOS_SEED") ? quint32(qEnvironmentVariableIntValue("CHAOS_SEED"))
+                                                                      : 2026u);
+        const QStringList kinds = {"", "", "", "delay", "401", "500", "malformed", "badcharset", "stall", "close"};
+        QMap<QString, int> injected;
+        int saves = 0, mismatches = 0, entries = 0;
+        const auto inject = [&](const char *route, int percent) {
+            if (int(rng.bounded(100)) >= percent)
+                return;
+            const QString kind = kinds[int(rng.bounded(qsizetype(kinds.size())))];
+            if (kind.isEmpty())
+                return;
+            ++injected[kind];
+            QMap<QString, QString> fields{{"times", "1"}, {"ms", kind == u"delay" ? "1200" : "100"}};
+            QString mode = kind;
+            if (kind == u"401" || kind == u"500") {
+                mode = "status";
+                fields["status"] = kind;
+            }
+            QVERIFY(m_server->setFault(route, mode, fields));
+        };
+
+        for (int pass = 0; pass < passes; ++pass) {
+            fresh();
+            AppView view(m_server->baseUrl());
+            m_server->signInApp();
+            QVERIFY(view.load());
+            ServerApi::instance().setTimeLimit(700);
+            bool finishedAll = false;
+            for (int step = 0; step < 400 && !finishedAll; ++step) {
+                QVERIFY(waitSettled());
+                QVERIFY(view.settle());
+                const QString layar = view.currentName();
+                auto *u = layar == u"Ujian" ? view.currentItem()->findChild<UjianState *>() : nullptr;
+                const QString top = Dialogs::instance().open().isEmpty() ? QString() : Dialogs::instance().topContent();
+                if (u && (top.startsWith(QStringLiteral("Kamu baru selesai")) || top.startsWith(QStringLiteral("Selesai Ujian")))) {
+                    // Finishing: first the check, then the finish request meets its fault.
+                    // The ledger's answers to this section's questions.
+                    std::map<qint64, qint64> server;
+                    const std::map<qint64, qint64> all = ledger(*m_server);
+                    for (const Soal &soal : u->dokumen().questions)
+                        if (const auto it = all.find(soal.id); it != all.end())
+                            server[soal.id] = it->second;
+                    if (tersimpan(*u) != server)
+                        ++mismatches;
+                    inject("api/ujian/simpan/*", 50);
+                    chooseOnTopDialog(1);
+                    continue;
+                }
+                Dialogs::instance().closeAll();
+                if (layar == u"Login") {
+                    m_server->signInApp(); // signed out by a 401: sign in again
+                    Navigator::instance().replace(Layar::Home);
+                    continue;
+                }
+                if (top == u"Kamu telah mengerjakan Section ini") {
+                    finishedAll = true; // every section is done
+                    continue;
+                }
+                if (!u) {
+                    // Home, the score report or the history: enter the next section.
+                    ++entries;
+                    inject("api/ujian/buka/*", 40);
+                    masukujian("21");
+                    continue;
+                }
+                const QList<Soal> &soal = u->dokumen().questions;
+                int unsaved = 0;
+                while (unsaved < soal.size() && soal.at(unsaved).dijawab)
+                    ++unsaved;
+                if (unsaved == soal.size()) {
+                    u->siap();
+                    continue;
+                }
+                if (u->currentNo() != unsaved + 1)
+                    u->_bukasoal(unsaved + 1);
+                if (soal.at(unsaved).adaSuara())
+                    inject("api/ujian/media/*", 30);
+                const int pilihan = int(rng.bounded(qsizetype(soal.at(unsaved).answers.size())));
+                QVERIFY(view.click(QByteArray("pilihan" + QByteArray::number(pilihan)).constData()));
+                inject("api/ujian/jawab/*", 60);
+                QVERIFY(view.click("tombolSimpan"));
+                ++saves;
+            }
+            QVERIFY2(finishedAll, "the candidate did not get through every section");
+        }
+        QStringList faults;
+        int total = 0;
+        for (auto it = injected.begin(); it != injected.end(); ++it) {
+            faults << it.key() + "=" + QString::number(it.value());
+            total += it.value();
+        }
+        qInfo().noquote() << QStringLiteral("chaos: passes %1, sections %2, entries %3, saves %4, faults %5 (%6), mismatches %7")
+                                 .arg(passes).arg(passes * 3).arg(entries).arg(saves).arg(total).arg(faults.join(", ")).arg(mismatches);
+        QCOMPARE(mismatches, 0);
     }
 };
 
