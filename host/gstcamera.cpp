@@ -91,13 +91,13 @@ QString errorText(GstMessage *message)
 
 } // namespace
 
-GstCameraService::GstCameraService()
-{
-    initGst();
-}
+// GStreamer starts when a camera is first asked for, not with the program:
+// its plugin registry would otherwise delay the first frame.
+GstCameraService::GstCameraService() = default;
 
 QList<CameraInfo> GstCameraService::cameras()
 {
+    initGst();
     QList<CameraInfo> list;
     GstDeviceMonitor *monitor = gst_device_monitor_new();
     gst_device_monitor_add_filter(monitor, "Video/Source", nullptr);
@@ -134,6 +134,7 @@ std::unique_ptr<CameraController> GstCameraService::createController(const Camer
                                                                      std::optional<Preset> streaming, bool,
                                                                      bool enableAudio)
 {
+    initGst();
     return std::make_unique<GstCameraController>(camera, sizeOf(streaming.value_or(picture)), enableAudio,
                                                  enableAudio && hasMicrophone());
 }
