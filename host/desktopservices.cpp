@@ -17,13 +17,13 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-DesktopConnectivity::DesktopConnectivity()
-{
-    QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
-}
+DesktopConnectivity::DesktopConnectivity() = default;
 
 bool DesktopConnectivity::isOnline() const
 {
+    // The backend (on the system bus) loads when first asked, not with the program.
+    static const bool loaded = QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+    Q_UNUSED(loaded);
     const QNetworkInformation *info = QNetworkInformation::instance();
     // Without a backend nothing is known, so assume the network is there.
     return !info || info->reachability() != QNetworkInformation::Reachability::Disconnected;

@@ -62,6 +62,15 @@ void Startup::run()
     m_tokenRead.setFuture(QtConcurrent::run(m_reader));
 }
 
+void Startup::notificationsSetUp()
+{
+    if (m_notificationsReady)
+        return;
+    m_notificationsReady = true;
+    if (LocalNotifications *notifications = PlatformServices::instance().get<LocalNotifications>())
+        notifications->initialize();
+}
+
 void Startup::fixWindow()
 {
     WindowSizing *sizing = PlatformServices::instance().get<WindowSizing>();
@@ -88,8 +97,12 @@ void Startup::tokenRestored(const std::optional<QString> &token)
     files.ambilanimasisplash();
     files.tkload();
     // Push set-up: local notifications, the message handler, the service.
-    if (LocalNotifications *notifications = PlatformServices::instance().get<LocalNotifications>())
-        notifications->initialize();
+    // Local notifications talk to the session bus, which can take long (a
+    // bus started on demand): they wait for the first frame, so the root
+    // screen shows at once.
+    connect(&m_window, &QQuickWindow::frameSwapped, this, &Startup::notificationsSetUp,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    QTimer::singleShot(kNotificationsLimitMs, this, &Startup::notificationsSetUp);
     if (CloudCore *core = PlatformServices::instance().get<CloudCore>()) {
         core->setMessageHandler([](const QVariantMap &message) {
             qCDebug(lcShell) << "onMessage: a push message";

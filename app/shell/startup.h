@@ -17,6 +17,8 @@ class APP_EXPORT Startup : public QObject {
 
 public:
     static constexpr int kTokenLimitMs = 10000;
+    // Local notifications start at the first frame, or after this at the latest.
+    static constexpr int kNotificationsLimitMs = 1000;
 
     Startup(QQuickView &window, const AppSettings &settings, QObject *parent = nullptr);
     void run();
@@ -30,6 +32,7 @@ signals:
 
 private:
     void fixWindow();
+    void notificationsSetUp();
     void tokenRestored(const std::optional<QString> &token);
 
     QQuickView &m_window;
@@ -38,5 +41,6 @@ private:
     QTimer m_tokenLimit;
     std::function<std::optional<QString>()> m_reader;
     bool m_started = false;
+    bool m_notificationsReady = false;
     bool m_windowFixed = false;
 };
