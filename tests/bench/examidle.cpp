@@ -3,6 +3,7 @@
 //   examidle bare    a bare Qt Quick window with a one-second timer
 // Prints "cpu-percent=N" measured over the last `seconds` (default 10).
 
+#include "appview.h"
 #include "demoserver.h"
 #include "fakeservices.h"
 #include "core/fungsi.h"
@@ -60,12 +61,7 @@ int main(int argc, char *argv[])
         AppSettings settings;
         settings.serverBaseUrl = server->baseUrl();
         settings.caFile = DemoServer::caFile();
-        App::prepareEngine(*view.engine(), settings);
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        Fungsi::instance().setQw(1024);
-        Fungsi::instance().setQh(640);
-        view.setSource(QUrl(QStringLiteral("qrc:/App/shell/Main.qml")));
-        view.show();
+        bukaAplikasi(view, settings);
         server->signInApp();
         const QByteArray doc = server->get(QStringLiteral("__dokumen/1"), {}).value_or(QByteArray());
         // The splash hands over to the home screen first.

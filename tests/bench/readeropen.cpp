@@ -3,6 +3,7 @@
 //   readeropen [RUNS]
 // Prints "pages-1-ms=...", "pages-300-ms=..." (medians) and "ratio=...".
 
+#include "appview.h"
 #include "desktopservices.h"
 #include "fakeservices.h"
 #include "core/fungsi.h"
@@ -51,13 +52,7 @@ int main(int argc, char *argv[])
 
     QQuickView view;
     AppSettings settings;
-    App::prepareEngine(*view.engine(), settings);
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.resize(1024, 640);
-    Fungsi::instance().setQw(1024);
-    Fungsi::instance().setQh(640);
-    view.setSource(QUrl(QStringLiteral("qrc:/App/shell/Main.qml")));
-    view.show();
+    bukaAplikasi(view, settings);
     if (!QTest::qWaitForWindowExposed(&view))
         return 1;
     QTest::qWait(500);

@@ -8,6 +8,7 @@
 // best (the sign-in, then the longest of the rest, which it sends together).
 // Prints medians and the client's ratio to each.
 
+#include "appview.h"
 #include "demoserver.h"
 #include "fakeservices.h"
 #include "core/fungsi.h"
@@ -78,13 +79,7 @@ int main(int argc, char *argv[])
         AppSettings settings;
         settings.serverBaseUrl = server.baseUrl();
         settings.caFile = DemoServer::caFile();
-        App::prepareEngine(*view.engine(), settings);
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.resize(1024, 640);
-        Fungsi::instance().setQw(1024);
-        Fungsi::instance().setQh(640);
-        view.setSource(QUrl(QStringLiteral("qrc:/App/shell/Main.qml")));
-        view.show();
+        bukaAplikasi(view, settings);
         Navigator::instance().replace(Layar::Login);
         if (!QTest::qWaitFor([] { return Navigator::instance().current() == Layar::Login; }, 15000) || !waitSettled())
             return 2;

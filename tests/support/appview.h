@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/fungsi.h"
 #include "demoserver.h"
 #include "fakeservices.h"
 #include "shell/app.h"
@@ -10,6 +11,18 @@
 #include <QQuickView>
 #include <QTest>
 #include <memory>
+
+// The whole application in `view`, as the host starts it, at `size`.
+inline void bukaAplikasi(QQuickView &view, const AppSettings &settings, QSize size = QSize(1024, 640))
+{
+    App::prepareEngine(*view.engine(), settings);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(size);
+    Fungsi::instance().setQw(size.width());
+    Fungsi::instance().setQh(size.height());
+    view.setSource(QUrl(QStringLiteral("qrc:/App/shell/Main.qml")));
+    view.show();
+}
 
 // The root screen in a window of its own, as the host would show it.
 class AppView {
