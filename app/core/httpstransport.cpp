@@ -22,24 +22,34 @@ qint64 nowMs()
         .count();
 }
 
-// Adds the extra authorities to the store OpenSSL verifies the server against.
-CURLcode addAuthorities(CURL *, void *sslContext, void *pem)
+// The system's authorities plus the extra ones, built once and shared by every
+// connection: building a store per connection (the system bundle parsed
+// again each time) would hold up each TLS set-up on the one network thread.
+std::shared_ptr<X509_STORE> buildStore(const QByteArray &pem)
 {
-    const QByteArray &certs = *static_cast<const QByteArray *>(pem);
-    X509_STORE *store = SSL_CTX_get_cert_store(static_cast<SSL_CTX *>(sslContext));
-    BIO *bio = BIO_new_mem_buf(certs.constData(), int(certs.size()));
+    std::shared_ptr<X509_STORE> store(X509_STORE_new(), X509_STORE_free);
+    if (!store || X509_STORE_set_default_paths(store.get()) != 1)
+        return nullptr;
+    BIO *bio = BIO_new_mem_buf(pem.constData(), int(pem.size()));
     while (X509 *cert = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr)) {
-        X509_STORE_add_cert(store, cert);
+        X509_STORE_add_cert(store.get(), cert);
         X509_free(cert);
     }
     BIO_free(bio);
+    return store;
+}
+
+// Hands the shared store to the connection's TLS context.
+CURLcode useStore(CURL *, void *sslContext, void *store)
+{
+    SSL_CTX_set1_cert_store(static_cast<SSL_CTX *>(sslContext), static_cast<X509_STORE *>(store));
     return CURLE_OK;
 }
 
 // One request from the queue to its delivery; owns everything curl points at.
 struct Job {
     HttpRequest request;
-    QByteArray authorities;
+    std::shared_ptr<X509_STORE> authorities; // null: the system's alone, as libcurl loads them
     QObject *context = nullptr;
     std::function<void(const HttpResult &)> done;
     HttpResult result;
@@ -143,9 +153,12 @@ struct Job {
             curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body->constData());
             curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body->size()));
         }
-        if (!authorities.isEmpty()) {
-            curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, addAuthorities);
-            curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, &authorities);
+        if (authorities) {
+            // libcurl loads no bundle of its own; the shared store replaces it.
+            curl_easy_setopt(c, CURLOPT_CAINFO, nullptr);
+            curl_easy_setopt(c, CURLOPT_CAPATH, nullptr);
+            curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, useStore);
+            curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, authorities.get());
         }
         return true;
     }
@@ -283,7 +296,10 @@ HttpsTransport::~HttpsTransport()
 
 void HttpsTransport::setExtraAuthorities(const QByteArray &pem)
 {
-    m_extraAuthorities = pem;
+    m_extraAuthorities = pem.isEmpty() ? nullptr : buildStore(pem);
+    // A store that cannot be built trusts nothing, rather than less than asked.
+    if (!pem.isEmpty() && !m_extraAuthorities)
+        m_extraAuthorities = std::shared_ptr<X509_STORE>(X509_STORE_new(), X509_STORE_free);
 }
 
 void HttpsTransport::send(const HttpRequest &request, QObject *context, std::function<void(const HttpResult &)> done)

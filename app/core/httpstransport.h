@@ -18,6 +18,8 @@
 #include <memory>
 #include <optional>
 
+struct x509_store_st; // OpenSSL's X509_STORE
+
 struct HttpRequest {
     QByteArray url;
     QList<QByteArray> headers;       // "name: value"
@@ -71,5 +73,5 @@ public:
 private:
     struct Worker;
     std::unique_ptr<Worker> m_worker;
-    QByteArray m_extraAuthorities;
+    std::shared_ptr<x509_store_st> m_extraAuthorities;
 };
