@@ -32,15 +32,9 @@ class TestContent : public QObject {
     // The detail page of a book, signed in, as the catalogue opens it.
     std::unique_ptr<AppView> detail(const QString &id, const QVariant &kembali = QVariantMap())
     {
-        auto view = std::make_unique<AppView>(m_server->baseUrl());
+        auto view = signedInOn(*m_server, Layar::EBookDetail, {{"bukuId", id}, {"kembali", kembali}});
         PlatformServices::instance().add<PdfRenderer>(&m_pdf);
-        m_server->signInApp();
-        if (!view->load())
-            return nullptr;
-        Navigator::instance().replace(Layar::EBookDetail, {{"bukuId", id}, {"kembali", kembali}});
-        if (!QTest::qWaitFor([&] { return view->currentName() == QStringLiteral("EBookDetail"); }) || !view->settle())
-            return nullptr;
-        return view;
+        return view && view->settle() ? std::move(view) : nullptr;
     }
     static EBookDetailState *detailState(AppView &view) { return view.currentItem()->findChild<EBookDetailState *>(); }
     QByteArray bukuDiServer(const QString &id) const

@@ -151,13 +151,13 @@ public:
 
 // A window showing `screen` to the seeded candidate of `server`, once every
 // request of opening it has been answered; nullptr when it does not come up.
-inline std::unique_ptr<AppView> signedInOn(DemoServer &server, int screen)
+inline std::unique_ptr<AppView> signedInOn(DemoServer &server, int screen, const QVariantMap &props = {})
 {
     auto view = std::make_unique<AppView>(server.baseUrl());
     server.signInApp();
     if (!view->load())
         return nullptr;
-    Navigator::instance().replace(screen);
+    Navigator::instance().replace(screen, props);
     if (!QTest::qWaitFor([&] { return view->currentName() == Navigator::name(screen); }) || !waitSettled())
         return nullptr;
     return view;
