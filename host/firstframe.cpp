@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace {
@@ -48,10 +49,14 @@ void reportFirstFrame(QQuickWindow &window)
 {
     if (!qEnvironmentVariableIsSet("ZEVANTA_FIRST_FRAME_REPORT"))
         return;
-    atFirstFrame(window, [] {
+    // "exit" ends the program right there, as the benches' peers do.
+    const bool thenExit = qgetenv("ZEVANTA_FIRST_FRAME_REPORT") == "exit";
+    atFirstFrame(window, [thenExit] {
         std::fprintf(stderr, "first-frame epoch-ms=%lld rss-kb=%ld\n", QDateTime::currentMSecsSinceEpoch(),
                      residentKb());
         std::fflush(stderr);
+        if (thenExit)
+            std::_Exit(0);
     });
 }
 

@@ -38,18 +38,44 @@ std::shared_ptr<X509_STORE> buildStore(const QByteArray &pem)
     BIO_free(bio);
     return store;
 }
+} // namespace
 
+// The store is built at the first TLS set-up, on the network thread: reading
+// the system bundle takes long enough to hold up the program's start.
+struct HttpsTransport::Authorities {
+    explicit Authorities(QByteArray pem)
+        : pem(std::move(pem))
+    {
+    }
+    X509_STORE *store()
+    {
+        std::call_once(once, [this] {
+            built = buildStore(pem);
+            // A store that cannot be built trusts nothing, rather than less than asked.
+            if (!built)
+                built = std::shared_ptr<X509_STORE>(X509_STORE_new(), X509_STORE_free);
+        });
+        return built.get();
+    }
+
+    const QByteArray pem;
+    std::once_flag once;
+    std::shared_ptr<X509_STORE> built;
+};
+
+namespace {
 // Hands the shared store to the connection's TLS context.
-CURLcode useStore(CURL *, void *sslContext, void *store)
+CURLcode useStore(CURL *, void *sslContext, void *authorities)
 {
-    SSL_CTX_set1_cert_store(static_cast<SSL_CTX *>(sslContext), static_cast<X509_STORE *>(store));
+    SSL_CTX_set1_cert_store(static_cast<SSL_CTX *>(sslContext),
+                            static_cast<HttpsTransport::Authorities *>(authorities)->store());
     return CURLE_OK;
 }
 
 // One request from the queue to its delivery; owns everything curl points at.
 struct Job {
     HttpRequest request;
-    std::shared_ptr<X509_STORE> authorities; // null: the system's alone, as libcurl loads them
+    std::shared_ptr<HttpsTransport::Authorities> authorities; // null: the system's alone, as libcurl loads them
     QObject *context = nullptr;
     std::function<void(const HttpResult &)> done;
     HttpResult result;
@@ -296,10 +322,7 @@ HttpsTransport::~HttpsTransport()
 
 void HttpsTransport::setExtraAuthorities(const QByteArray &pem)
 {
-    m_extraAuthorities = pem.isEmpty() ? nullptr : buildStore(pem);
-    // A store that cannot be built trusts nothing, rather than less than asked.
-    if (!pem.isEmpty() && !m_extraAuthorities)
-        m_extraAuthorities = std::shared_ptr<X509_STORE>(X509_STORE_new(), X509_STORE_free);
+    m_extraAuthorities = pem.isEmpty() ? nullptr : std::make_shared<Authorities>(pem);
 }
 
 void HttpsTransport::send(const HttpRequest &request, QObject *context, std::function<void(const HttpResult &)> done)

@@ -18,8 +18,6 @@
 #include <memory>
 #include <optional>
 
-struct x509_store_st; // OpenSSL's X509_STORE
-
 struct HttpRequest {
     QByteArray url;
     QList<QByteArray> headers;       // "name: value"
@@ -70,8 +68,10 @@ public:
     // Transfers queued or running.
     int pending() const;
 
+    struct Authorities;
+
 private:
     struct Worker;
     std::unique_ptr<Worker> m_worker;
-    std::shared_ptr<x509_store_st> m_extraAuthorities;
+    std::shared_ptr<Authorities> m_extraAuthorities;
 };

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import App
 
 // The root screen ZEVA: the page stack, the busy overlay above every screen
@@ -11,7 +11,7 @@ Item {
     ZevaState { id: zeva }
     TransisiFade { id: fade }
 
-    StackView {
+    T.StackView {
         id: stack
         objectName: "pageStack"
         anchors.fill: parent
@@ -53,8 +53,20 @@ Item {
         onTapped: Navigator.back()
     }
 
-    BusyLayer { anchors.fill: parent; z: 10 }
-    DialogHost { anchors.fill: parent; z: 20 }
+    // The overlay and the dialogs are built with Qt Quick Controls, which
+    // the splash does not need: they load beside the first frame, not before it.
+    Loader {
+        anchors.fill: parent
+        z: 10
+        asynchronous: true
+        source: "qrc:/App/ui/BusyLayer.qml"
+    }
+    Loader {
+        anchors.fill: parent
+        z: 20
+        asynchronous: true
+        source: "qrc:/App/ui/DialogHost.qml"
+    }
 
     Component.onCompleted: {
         zeva.buka()

@@ -34,9 +34,10 @@ Item {
         height: width * 0.5
         fillMode: Image.PreserveAspectFit
         source: "qrc:/App/assets/img/logot.png"
-        sourceSize.width: 1024
+        // Decoded at the size it is shown: a mipmapped full-size texture
+        // costs the first frame more than anything else on the splash.
+        sourceSize.width: Math.max(1, Math.ceil(width * Screen.devicePixelRatio))
         smooth: true
-        mipmap: true
     }
 
     MouseArea {

@@ -5,6 +5,7 @@ import App
 // Shows the open dialogs, the newest on top. A tap beside a dialog closes it.
 Item {
     id: host
+    objectName: "dialogHost"
     readonly property real s: Fungsi.s
 
     Repeater {

@@ -12,6 +12,16 @@
 #include <QTest>
 #include <memory>
 
+// The busy overlay and the dialog host load beside the first frame; true once both are there.
+inline bool lapisanSiap(QQuickView &view)
+{
+    return QTest::qWaitFor([&view] {
+        QObject *root = view.rootObject();
+        return root && root->findChild<QQuickItem *>(QStringLiteral("busyOverlay"))
+            && root->findChild<QQuickItem *>(QStringLiteral("dialogHost"));
+    });
+}
+
 // The whole application in `view`, as the host starts it, at `size`.
 inline void bukaAplikasi(QQuickView &view, const AppSettings &settings, QSize size = QSize(1024, 640))
 {
@@ -22,6 +32,7 @@ inline void bukaAplikasi(QQuickView &view, const AppSettings &settings, QSize si
     Fungsi::instance().setQh(size.height());
     view.setSource(QUrl(QStringLiteral("qrc:/App/shell/Main.qml")));
     view.show();
+    lapisanSiap(view);
 }
 
 // The root screen in a window of its own, as the host would show it.
@@ -40,7 +51,7 @@ public:
     {
         view.setSource(QUrl(QStringLiteral("qrc:/App/shell/Main.qml")));
         view.show();
-        return view.status() == QQuickView::Ready && QTest::qWaitForWindowExposed(&view);
+        return view.status() == QQuickView::Ready && QTest::qWaitForWindowExposed(&view) && lapisanSiap(view);
     }
     // By object name, on the current screen first (a screen it replaced may
     // not be gone yet), then anywhere (the overlay, dialogs). Items made by
