@@ -1,18 +1,16 @@
 #include "desktopservices.h"
 
+#include "core/appmodule.h"
 #include "platform/platformservices.h"
 #include "core/log.h"
 
-#include <QAudioOutput>
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusMessage>
 #include <QDesktopServices>
-#include <QMediaPlayer>
 #include <QDir>
 #include <QFileDialog>
 #include <QNetworkInformation>
-#include <QPdfDocument>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
@@ -115,34 +113,6 @@ bool DesktopLocalNotifications::show(const LocalNotification &n)
     return reply.type() == QDBusMessage::ReplyMessage;
 }
 
-namespace {
-class QtPdfDocument : public PdfDocument {
-public:
-    QPdfDocument doc;
-    int pageCount() const override { return doc.pageCount(); }
-    QSizeF pageSize(int page) const override
-    {
-        if (page < 1 || page > doc.pageCount())
-            return {};
-        return doc.pagePointSize(page - 1);
-    }
-    QImage render(int page, QSize size) override
-    {
-        if (page < 1 || page > doc.pageCount() || size.isEmpty())
-            return {};
-        return doc.render(page - 1, size);
-    }
-};
-} // namespace
-
-std::unique_ptr<PdfDocument> DesktopPdfRenderer::open(const QString &path)
-{
-    auto document = std::make_unique<QtPdfDocument>();
-    if (document->doc.load(path) != QPdfDocument::Error::None)
-        return nullptr;
-    return document;
-}
-
 QString DesktopPaths::documentsDirectory() const
 {
     // The application's own data folder, not the user's visible Documents.
@@ -172,6 +142,83 @@ bool DesktopUrlLauncher::openUrl(const QUrl &url)
     return url.isValid() && QDesktopServices::openUrl(url);
 }
 
+MediaModule::~MediaModule() = default;
+
+MediaServices *MediaModule::services()
+{
+    if (!m_tried) {
+        m_tried = true;
+        if (auto create = reinterpret_cast<MediaServicesCreate *>(AppModule::resolve(kMediaLibrary, kMediaSymbol)))
+            m_services.reset(create());
+        if (m_services)
+            m_services->setSyntheticCamera(m_synthetic);
+    }
+    return m_services.get();
+}
+
+void MediaModule::setSyntheticCamera(bool on)
+{
+    m_synthetic = on;
+    if (m_services)
+        m_services->setSyntheticCamera(on);
+}
+
+std::unique_ptr<PdfDocument> ModulePdfRenderer::open(const QString &path)
+{
+    MediaServices *media = m_module.services();
+    return media ? media->pdf().open(path) : nullptr;
+}
+
+bool ModuleAudioPlayer::initialize()
+{
+    MediaServices *media = m_module.services();
+    return media && media->audio().initialize();
+}
+
+bool ModuleAudioPlayer::load(const QString &path)
+{
+    MediaServices *media = m_module.services();
+    return media && media->audio().load(path);
+}
+
+bool ModuleAudioPlayer::play()
+{
+    MediaServices *media = m_module.services();
+    return media && media->audio().play();
+}
+
+bool ModuleAudioPlayer::pause()
+{
+    MediaServices *media = m_module.services();
+    return media && media->audio().pause();
+}
+
+bool ModuleAudioPlayer::stop()
+{
+    MediaServices *media = m_module.services();
+    return media && media->audio().stop();
+}
+
+void ModuleAudioPlayer::setEnded(std::function<void()> ended)
+{
+    if (MediaServices *media = m_module.services())
+        media->audio().setEnded(std::move(ended));
+}
+
+QList<CameraInfo> ModuleCameraService::cameras()
+{
+    MediaServices *media = m_module.services();
+    return media ? media->camera().cameras() : QList<CameraInfo>();
+}
+
+std::unique_ptr<CameraController> ModuleCameraService::createController(const CameraInfo &camera, Preset picture,
+                                                                        std::optional<Preset> streaming,
+                                                                        bool useOpenGL, bool enableAudio)
+{
+    MediaServices *media = m_module.services();
+    return media ? media->camera().createController(camera, picture, streaming, useOpenGL, enableAudio) : nullptr;
+}
+
 DesktopServices::DesktopServices(QWindow *window)
     : m_windowSizing(window)
 {
@@ -195,66 +242,3 @@ void DesktopServices::registerAll(PlatformServices &services)
     services.add<CameraService>(&m_camera);
 }
 
-struct DesktopAudioPlayer::Media {
-    QAudioOutput output;
-    QMediaPlayer player;
-};
-
-DesktopAudioPlayer::DesktopAudioPlayer() = default;
-DesktopAudioPlayer::~DesktopAudioPlayer() = default;
-
-bool DesktopAudioPlayer::initialize()
-{
-    if (m_media)
-        return true;
-    // The GStreamer back end: the FFmpeg one of Qt 6.4 crashes without a sound device.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    m_media = std::make_unique<Media>();
-    m_media->player.setAudioOutput(&m_media->output);
-    QObject::connect(&m_media->player, &QMediaPlayer::mediaStatusChanged, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia && m_ended)
-            m_ended();
-    });
-    QObject::connect(&m_media->player, &QMediaPlayer::errorOccurred, [](QMediaPlayer::Error, const QString &why) {
-        qCWarning(lcHost).noquote() << "audio player:" << why;
-    });
-    return true;
-}
-
-bool DesktopAudioPlayer::load(const QString &path)
-{
-    if (!initialize())
-        return false;
-    m_media->player.setSource(QUrl::fromLocalFile(path));
-    return m_media->player.error() == QMediaPlayer::NoError;
-}
-
-bool DesktopAudioPlayer::play()
-{
-    if (!initialize())
-        return false;
-    m_media->player.play();
-    return m_media->player.playbackState() == QMediaPlayer::PlayingState && m_media->player.error() == QMediaPlayer::NoError;
-}
-
-bool DesktopAudioPlayer::pause()
-{
-    if (!initialize())
-        return false;
-    m_media->player.pause();
-    return m_media->player.playbackState() == QMediaPlayer::PausedState;
-}
-
-bool DesktopAudioPlayer::stop()
-{
-    if (!initialize())
-        return false;
-    m_media->player.stop();
-    return m_media->player.playbackState() == QMediaPlayer::StoppedState;
-}
-
-void DesktopAudioPlayer::setEnded(std::function<void()> ended)
-{
-    m_ended = std::move(ended);
-}

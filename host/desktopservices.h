@@ -1,7 +1,7 @@
 #pragma once
 // Desktop implementations of the platform services.
 
-#include "gstcamera.h"
+#include "mediamodule.h"
 #include "platform/services.h"
 
 #include <QPointer>
@@ -57,12 +57,6 @@ public:
     bool show(const LocalNotification &notification) override;
 };
 
-// Qt PDF (PDFium): the document is loaded once and pages are drawn on demand.
-class DesktopPdfRenderer : public PdfRenderer {
-public:
-    std::unique_ptr<PdfDocument> open(const QString &path) override;
-};
-
 class DesktopPaths : public PathService {
 public:
     QString documentsDirectory() const override;
@@ -80,12 +74,34 @@ public:
     bool openUrl(const QUrl &url) override;
 };
 
-// Listening audio through Qt Multimedia (GStreamer). Without a sound device
-// the media still plays, to no output; nothing here waits on the device.
-class DesktopAudioPlayer : public AudioPlayer {
+// The media services' library, loaded at the first call of any of them.
+class MediaModule {
 public:
-    DesktopAudioPlayer();
-    ~DesktopAudioPlayer() override;
+    ~MediaModule();
+    // nullptr, for good, when the library cannot be loaded.
+    MediaServices *services();
+    void setSyntheticCamera(bool on);
+
+private:
+    std::unique_ptr<MediaServices> m_services;
+    bool m_tried = false;
+    bool m_synthetic = false;
+};
+
+// The media services as the application reaches them; each call goes to the
+// library (loading it the first time). Without it they report failure.
+class ModulePdfRenderer : public PdfRenderer {
+public:
+    explicit ModulePdfRenderer(MediaModule &module) : m_module(module) {}
+    std::unique_ptr<PdfDocument> open(const QString &path) override;
+
+private:
+    MediaModule &m_module;
+};
+
+class ModuleAudioPlayer : public AudioPlayer {
+public:
+    explicit ModuleAudioPlayer(MediaModule &module) : m_module(module) {}
     bool initialize() override;
     bool load(const QString &path) override;
     bool play() override;
@@ -94,9 +110,19 @@ public:
     void setEnded(std::function<void()> ended) override;
 
 private:
-    struct Media;
-    std::unique_ptr<Media> m_media;
-    std::function<void()> m_ended;
+    MediaModule &m_module;
+};
+
+class ModuleCameraService : public CameraService {
+public:
+    explicit ModuleCameraService(MediaModule &module) : m_module(module) {}
+    QList<CameraInfo> cameras() override;
+    std::unique_ptr<CameraController> createController(const CameraInfo &camera, Preset picture,
+                                                       std::optional<Preset> streaming, bool useOpenGL,
+                                                       bool enableAudio) override;
+
+private:
+    MediaModule &m_module;
 };
 
 // A desktop computer cannot vibrate.
@@ -112,7 +138,7 @@ class DesktopServices {
 public:
     explicit DesktopServices(QWindow *window);
     DesktopCloudCore &cloudCore() { return m_cloudCore; }
-    GstCameraService &camera() { return m_camera; }
+    MediaModule &media() { return m_media; }
     // Registers the services with the application, in the fixed order.
     void registerAll(PlatformServices &services);
 
@@ -123,11 +149,12 @@ private:
     DesktopCloudAuth m_cloudAuth;
     DesktopLocalNotifications m_notifications;
     DesktopCloudCore m_cloudCore;
-    DesktopPdfRenderer m_pdfRenderer;
+    MediaModule m_media;
+    ModulePdfRenderer m_pdfRenderer{m_media};
     DesktopPaths m_paths;
     DesktopPreferences m_preferences;
     DesktopUrlLauncher m_urlLauncher;
-    DesktopAudioPlayer m_audioPlayer;
-    GstCameraService m_camera;
+    ModuleAudioPlayer m_audioPlayer{m_media};
+    ModuleCameraService m_camera{m_media};
     DesktopVibration m_vibration;
 };

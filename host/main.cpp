@@ -45,7 +45,7 @@ int main(int argc, char *argv[])
 
     // The services live as long as the process; the application only borrows them.
     DesktopServices desktop(&window);
-    desktop.camera().setSynthetic(settings.syntheticCamera);
+    desktop.media().setSyntheticCamera(settings.syntheticCamera);
     PlatformServices &services = PlatformServices::instance();
     desktop.registerAll(services);
     PushInbox inbox([&desktop](const QVariantMap &message) { desktop.cloudCore().deliver(message); });

@@ -68,10 +68,8 @@ public:
     // Transfers queued or running.
     int pending() const;
 
-    struct Authorities;
-
 private:
     struct Worker;
     std::unique_ptr<Worker> m_worker;
-    std::shared_ptr<Authorities> m_extraAuthorities;
+    QByteArray m_extraAuthorities;
 };

@@ -53,17 +53,31 @@ Item {
         onTapped: Navigator.back()
     }
 
-    // The overlay and the dialogs are built with Qt Quick Controls, which
-    // the splash does not need: they load beside the first frame, not before it.
+    // The overlay and the dialogs are built with Qt Quick Controls, which the
+    // splash does not need: they load once the first frame is on screen (or
+    // after a second, for a window that never shows one).
+    property bool lapisanAktif: false
+    Connections {
+        target: root.Window.window
+        enabled: !root.lapisanAktif
+        function onFrameSwapped() { root.lapisanAktif = true }
+    }
+    Timer {
+        interval: 1000
+        running: !root.lapisanAktif
+        onTriggered: root.lapisanAktif = true
+    }
     Loader {
         anchors.fill: parent
         z: 10
+        active: root.lapisanAktif
         asynchronous: true
         source: "qrc:/App/ui/BusyLayer.qml"
     }
     Loader {
         anchors.fill: parent
         z: 20
+        active: root.lapisanAktif
         asynchronous: true
         source: "qrc:/App/ui/DialogHost.qml"
     }

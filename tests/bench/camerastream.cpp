@@ -3,7 +3,7 @@
 //   camerastream URL [seconds]
 // Prints "cpu-percent=N" measured after the stream has run for 3 s.
 
-#include "gstcamera.h"
+#include "mediaservices.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -5,6 +5,7 @@
 
 #include "appview.h"
 #include "desktopservices.h"
+#include "mediaservices.h"
 #include "fakeservices.h"
 #include "core/fungsi.h"
 #include "pdfcontoh.h"

@@ -8,6 +8,7 @@
 #include "core/link.h"
 #include "demoserver.h"
 #include "desktopservices.h"
+#include "mediaservices.h"
 #include "core/fungsi.h"
 #include "pdfcontoh.h"
 #include "platform/platformservices.h"

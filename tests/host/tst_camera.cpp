@@ -3,7 +3,7 @@
 
 #include "demoserver.h"
 #include "fakeservices.h"
-#include "gstcamera.h"
+#include "mediaservices.h"
 #include "core/zevacamera.h"
 #include "exam/cameraexamplehome.h"
 #include "platform/platformservices.h"

@@ -1,6 +1,7 @@
 // The desktop host's services: registration order and what this desktop lacks.
 
 #include "desktopservices.h"
+#include "mediaservices.h"
 #include "pdfcontoh.h"
 #include "platform/platformservices.h"
 

@@ -24,6 +24,7 @@
 #include "content/ebookdetail.h"
 #include "core/localfiles.h"
 #include "desktopservices.h"
+#include "mediaservices.h"
 
 #include <QWindow>
 

@@ -1,0 +1,119 @@
+#include "mediaservices.h"
+
+#include "core/log.h"
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <QPdfDocument>
+
+namespace {
+class QtPdfDocument : public PdfDocument {
+public:
+    QPdfDocument doc;
+    int pageCount() const override { return doc.pageCount(); }
+    QSizeF pageSize(int page) const override
+    {
+        if (page < 1 || page > doc.pageCount())
+            return {};
+        return doc.pagePointSize(page - 1);
+    }
+    QImage render(int page, QSize size) override
+    {
+        if (page < 1 || page > doc.pageCount() || size.isEmpty())
+            return {};
+        return doc.render(page - 1, size);
+    }
+};
+} // namespace
+
+std::unique_ptr<PdfDocument> DesktopPdfRenderer::open(const QString &path)
+{
+    auto document = std::make_unique<QtPdfDocument>();
+    if (document->doc.load(path) != QPdfDocument::Error::None)
+        return nullptr;
+    return document;
+}
+
+struct DesktopAudioPlayer::Media {
+    QAudioOutput output;
+    QMediaPlayer player;
+};
+
+DesktopAudioPlayer::DesktopAudioPlayer() = default;
+DesktopAudioPlayer::~DesktopAudioPlayer() = default;
+
+bool DesktopAudioPlayer::initialize()
+{
+    if (m_media)
+        return true;
+    // The GStreamer back end: the FFmpeg one of Qt 6.4 crashes without a sound device.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    m_media = std::make_unique<Media>();
+    m_media->player.setAudioOutput(&m_media->output);
+    QObject::connect(&m_media->player, &QMediaPlayer::mediaStatusChanged, [this](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::EndOfMedia && m_ended)
+            m_ended();
+    });
+    QObject::connect(&m_media->player, &QMediaPlayer::errorOccurred, [](QMediaPlayer::Error, const QString &why) {
+        qCWarning(lcHost).noquote() << "audio player:" << why;
+    });
+    return true;
+}
+
+bool DesktopAudioPlayer::load(const QString &path)
+{
+    if (!initialize())
+        return false;
+    m_media->player.setSource(QUrl::fromLocalFile(path));
+    return m_media->player.error() == QMediaPlayer::NoError;
+}
+
+bool DesktopAudioPlayer::play()
+{
+    if (!initialize())
+        return false;
+    m_media->player.play();
+    return m_media->player.playbackState() == QMediaPlayer::PlayingState && m_media->player.error() == QMediaPlayer::NoError;
+}
+
+bool DesktopAudioPlayer::pause()
+{
+    if (!initialize())
+        return false;
+    m_media->player.pause();
+    return m_media->player.playbackState() == QMediaPlayer::PausedState;
+}
+
+bool DesktopAudioPlayer::stop()
+{
+    if (!initialize())
+        return false;
+    m_media->player.stop();
+    return m_media->player.playbackState() == QMediaPlayer::StoppedState;
+}
+
+void DesktopAudioPlayer::setEnded(std::function<void()> ended)
+{
+    m_ended = std::move(ended);
+}
+
+namespace {
+class DesktopMedia final : public MediaServices {
+public:
+    PdfRenderer &pdf() override { return m_pdf; }
+    AudioPlayer &audio() override { return m_audio; }
+    CameraService &camera() override { return m_camera; }
+    void setSyntheticCamera(bool on) override { m_camera.setSynthetic(on); }
+
+private:
+    DesktopPdfRenderer m_pdf;
+    DesktopAudioPlayer m_audio;
+    GstCameraService m_camera;
+};
+} // namespace
+
+extern "C" Q_DECL_EXPORT MediaServices *zevanta_media_services()
+{
+    return new DesktopMedia;
+}
