@@ -169,40 +169,22 @@ std::unique_ptr<PdfDocument> ModulePdfRenderer::open(const QString &path)
     return media ? media->pdf().open(path) : nullptr;
 }
 
-bool ModuleAudioPlayer::initialize()
+AudioPlayer *ModuleAudioPlayer::player()
 {
     MediaServices *media = m_module.services();
-    return media && media->audio().initialize();
+    return media ? &media->audio() : nullptr;
 }
 
-bool ModuleAudioPlayer::load(const QString &path)
-{
-    MediaServices *media = m_module.services();
-    return media && media->audio().load(path);
-}
-
-bool ModuleAudioPlayer::play()
-{
-    MediaServices *media = m_module.services();
-    return media && media->audio().play();
-}
-
-bool ModuleAudioPlayer::pause()
-{
-    MediaServices *media = m_module.services();
-    return media && media->audio().pause();
-}
-
-bool ModuleAudioPlayer::stop()
-{
-    MediaServices *media = m_module.services();
-    return media && media->audio().stop();
-}
+bool ModuleAudioPlayer::initialize() { AudioPlayer *p = player(); return p && p->initialize(); }
+bool ModuleAudioPlayer::load(const QString &path) { AudioPlayer *p = player(); return p && p->load(path); }
+bool ModuleAudioPlayer::play() { AudioPlayer *p = player(); return p && p->play(); }
+bool ModuleAudioPlayer::pause() { AudioPlayer *p = player(); return p && p->pause(); }
+bool ModuleAudioPlayer::stop() { AudioPlayer *p = player(); return p && p->stop(); }
 
 void ModuleAudioPlayer::setEnded(std::function<void()> ended)
 {
-    if (MediaServices *media = m_module.services())
-        media->audio().setEnded(std::move(ended));
+    if (AudioPlayer *p = player())
+        p->setEnded(std::move(ended));
 }
 
 QList<CameraInfo> ModuleCameraService::cameras()

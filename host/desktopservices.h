@@ -110,6 +110,7 @@ public:
     void setEnded(std::function<void()> ended) override;
 
 private:
+    AudioPlayer *player(); // the library's, or nullptr without it
     MediaModule &m_module;
 };
 
