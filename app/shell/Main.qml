@@ -57,6 +57,7 @@ Item {
     // splash does not need: they load once the first frame is on screen (or
     // after a second, for a window that never shows one).
     property bool lapisanAktif: false
+    // frameSwapped comes from the render thread; QML runs the handler on this one.
     Connections {
         target: root.Window.window
         enabled: !root.lapisanAktif
