@@ -2,7 +2,6 @@
 
 #include "core/appmodule.h"
 #include "platform/platformservices.h"
-#include "core/log.h"
 
 #include <QDBusConnection>
 #include <QDBusInterface>

@@ -8,10 +8,11 @@
 #include "platform/platformservices.h"
 
 #include <QFile>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 bool loaded(const char *library)
