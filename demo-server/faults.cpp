@@ -58,12 +58,17 @@ void Faults::answer(const std::string &route, const httplib::Request &req, httpl
     if (f.mode == "delay") {
         sleep();
         handler(req, res);
+    } else if (f.mode == "late") {
+        handler(req, res);
+        sleep();
     } else if (f.mode == "status") {
+        sleep();
         res.status = f.status;
         res.set_content(f.body.empty() ? R"({"result":"error","title":"Gangguan pada server"})" : f.body,
                         f.contentType.empty() ? "application/json; charset=utf-8" : f.contentType);
     } else if (f.mode == "body") {
         handler(req, res);
+        sleep();
         replaceContent(res, f.body, f.contentType.empty() ? "application/json; charset=utf-8" : f.contentType);
     } else if (f.mode == "malformed") {
         handler(req, res);

@@ -1,8 +1,11 @@
 #pragma once
 // Per-route faults that tests switch on to see how the client copes:
 //   delay      wait `ms`, then answer normally
+//   late       do what was asked at once, send the answer after `ms`
 //   status     answer with `status` and `body` (JSON with a title when no body is given)
-//   body       answer normally but with `body` and `content_type` instead
+//              after `ms`, without doing what was asked
+//   body       do what was asked, then, after `ms`, answer with `body` and
+//              `content_type` instead
 //   malformed  a JSON body cut short
 //   nocharset  the normal answer, its content type without a charset
 //   badcharset bytes that are invalid in the charset the answer names (utf-8)

@@ -186,6 +186,12 @@ void ModuleAudioPlayer::setEnded(std::function<void()> ended)
         p->setEnded(std::move(ended));
 }
 
+void ModuleAudioPlayer::setFailed(std::function<void()> failed)
+{
+    if (AudioPlayer *p = player())
+        p->setFailed(std::move(failed));
+}
+
 QList<CameraInfo> ModuleCameraService::cameras()
 {
     MediaServices *media = m_module.services();

@@ -108,6 +108,7 @@ public:
     bool pause() override;
     bool stop() override;
     void setEnded(std::function<void()> ended) override;
+    void setFailed(std::function<void()> failed) override;
 
 private:
     AudioPlayer *player(); // the library's, or nullptr without it

@@ -125,8 +125,10 @@ QList<CameraInfo> GstCameraService::cameras()
         gst_device_monitor_stop(monitor);
     }
     gst_object_unref(monitor);
+#ifdef ZEVANTA_SYNTHETIC_CAMERA
     if (m_synthetic)
         list << CameraInfo{QStringLiteral("Kamera uji (gambar bergerak)"), true, 270, QString::fromLatin1(kSyntheticId)};
+#endif
     return list;
 }
 
@@ -166,9 +168,12 @@ void GstCameraController::initialize(Done done)
     if (m_initialized)
         return done(true, {});
     QString source;
+#ifdef ZEVANTA_SYNTHETIC_CAMERA
     if (m_camera.id == QLatin1String(GstCameraService::kSyntheticId)) {
         source = QStringLiteral("videotestsrc is-live=true pattern=smpte horizontal-speed=3");
-    } else {
+    } else
+#endif
+    {
         const QString path = devicePaths().value(m_camera.id);
         if (path.isEmpty() || path.contains(u'"'))
             return done(false, {QStringLiteral("CameraNotFound"), QStringLiteral("the camera is gone")});

@@ -19,8 +19,15 @@ typedef struct _GstElement GstElement;
 
 class GstCameraService : public CameraService {
 public:
+    // The synthetic camera is a development aid: a release build has none,
+    // whatever the setting says.
+#ifdef ZEVANTA_SYNTHETIC_CAMERA
+    static constexpr bool kSyntheticBuilt = true;
+#else
+    static constexpr bool kSyntheticBuilt = false;
+#endif
     GstCameraService();
-    void setSynthetic(bool on) { m_synthetic = on; }
+    void setSynthetic(bool on) { m_synthetic = on && kSyntheticBuilt; }
     QList<CameraInfo> cameras() override;
     std::unique_ptr<CameraController> createController(const CameraInfo &camera, Preset picture,
                                                        std::optional<Preset> streaming, bool useOpenGL,

@@ -45,7 +45,12 @@ int main(int argc, char *argv[])
 
     // The services live as long as the process; the application only borrows them.
     DesktopServices desktop(&window);
+#ifdef ZEVANTA_SYNTHETIC_CAMERA
     desktop.media().setSyntheticCamera(settings.syntheticCamera);
+#else
+    if (settings.syntheticCamera)
+        qCInfo(lcHost) << "zevanta: this build has no synthetic camera; the camera/synthetic setting is ignored";
+#endif
     PlatformServices &services = PlatformServices::instance();
     desktop.registerAll(services);
     PushInbox inbox([&desktop](const QVariantMap &message) { desktop.cloudCore().deliver(message); });

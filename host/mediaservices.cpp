@@ -55,8 +55,10 @@ bool DesktopAudioPlayer::initialize()
         if (status == QMediaPlayer::EndOfMedia && m_ended)
             m_ended();
     });
-    QObject::connect(&m_media->player, &QMediaPlayer::errorOccurred, [](QMediaPlayer::Error, const QString &why) {
+    QObject::connect(&m_media->player, &QMediaPlayer::errorOccurred, [this](QMediaPlayer::Error, const QString &why) {
         qCWarning(lcHost).noquote() << "audio player:" << why;
+        if (m_failed)
+            m_failed();
     });
     return true;
 }
@@ -96,6 +98,11 @@ bool DesktopAudioPlayer::stop()
 void DesktopAudioPlayer::setEnded(std::function<void()> ended)
 {
     m_ended = std::move(ended);
+}
+
+void DesktopAudioPlayer::setFailed(std::function<void()> failed)
+{
+    m_failed = std::move(failed);
 }
 
 namespace {

@@ -24,9 +24,11 @@ public:
     bool pause() override;
     bool stop() override;
     void setEnded(std::function<void()> ended) override;
+    void setFailed(std::function<void()> failed) override;
 
 private:
     struct Media;
     std::unique_ptr<Media> m_media;
     std::function<void()> m_ended;
+    std::function<void()> m_failed;
 };

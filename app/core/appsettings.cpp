@@ -1,5 +1,8 @@
 #include "core/appsettings.h"
 
+#include "core/localfiles.h"
+#include "core/log.h"
+
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -32,7 +35,9 @@ struct Option {
 constexpr Option kServer{"--server-url", "ZEVANTA_SERVER_URL", "server/baseUrl"};
 constexpr Option kCa{"--ca-file", "ZEVANTA_CA_FILE", "server/caFile"};
 constexpr Option kStream{"--stream-url", "ZEVANTA_STREAM_URL", "stream/baseUrl"};
-constexpr Option kStreamKey{"--stream-key", "ZEVANTA_STREAM_KEY", "stream/key"};
+// The key itself only in the settings file (owner-only); from outside it
+// comes as a file to read, never on a command line or in the environment.
+constexpr Option kStreamKeyFile{"--stream-key-file", "ZEVANTA_STREAM_KEY_FILE", "stream/keyFile"};
 constexpr Option kFullScreen{"--full-screen", "ZEVANTA_FULL_SCREEN", "window/fullScreen"};
 constexpr Option kSynthetic{"--synthetic-camera", "ZEVANTA_SYNTHETIC_CAMERA", "camera/synthetic"};
 
@@ -75,8 +80,15 @@ AppSettings AppSettings::load(const QStringList &args, const QProcessEnvironment
 
     s.serverBaseUrl = withTrailingSlash(pick(kServer, s.serverBaseUrl));
     s.caFile = pick(kCa, s.caFile);
-    s.streamBaseUrl = pick(kStream, s.streamBaseUrl);
-    s.streamKey = pick(kStreamKey, s.streamKey);
+    s.streamBaseUrl = withTrailingSlash(pick(kStream, s.streamBaseUrl));
+    s.streamKey = file.value(QStringLiteral("stream/key")).toString();
+    if (const QString keyFile = pick(kStreamKeyFile, QString()); !keyFile.isEmpty()) {
+        // Read once, here; a key file that cannot be read leaves no key.
+        const auto key = LocalFiles::read(keyFile);
+        if (!key)
+            qCWarning(lcCore).noquote() << "settings: the stream key file cannot be read:" << keyFile;
+        s.streamKey = key ? QString::fromUtf8(*key).trimmed() : QString();
+    }
     s.fullScreen = parseBool(pick(kFullScreen, QStringLiteral("true")), true);
     s.syntheticCamera = parseBool(pick(kSynthetic, QStringLiteral("false")), false);
     return s;

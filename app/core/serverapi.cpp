@@ -259,7 +259,8 @@ void ServerApi::finished(quint64 id, const HttpResult &result)
     answer.body = result.body;
     qCDebug(lcApi).noquote() << "ServerApi:" << answer.status << call.path;
 
-    if (answer.status == 401 && call.options.authorized) {
+    const bool signedOut = answer.status == 401 && call.options.authorized;
+    if (signedOut) {
         Session::instance().noUser();
         if (!call.options.readAfter401) {
             if (!late)
@@ -268,17 +269,22 @@ void ServerApi::finished(quint64 id, const HttpResult &result)
         }
     }
 
+    // After a sign-out the answer is handed over whatever its body: the
+    // sign-out is the whole reaction, never a connection failure on top.
     const bool fileAnswer = !call.options.berkas.isEmpty() && answer.status >= 200 && answer.status <= 299;
     const auto text = fileAnswer ? std::optional<QString>(QString()) : decodeBody(answer.body, result.contentType);
-    if (!text)
+    if (!text && !signedOut)
         return failNow(QStringLiteral("body not valid in its charset"));
-    answer.text = *text;
+    answer.text = text.value_or(QString());
 
     if (!fileAnswer) {
         QJsonParseError error;
         answer.json = QJsonDocument::fromJson(answer.text.toUtf8(), &error);
-        if (error.error != QJsonParseError::NoError)
-            return failNow(QStringLiteral("body is not JSON: ") + error.errorString());
+        if (error.error != QJsonParseError::NoError) {
+            if (!signedOut)
+                return failNow(QStringLiteral("body is not JSON: ") + error.errorString());
+            answer.json = QJsonDocument();
+        }
     }
 
     if (call.receiverGone()) {

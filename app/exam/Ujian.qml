@@ -181,11 +181,10 @@ Rectangle {
                             sourceSize.width: 64
                             mipmap: true
                         }
-                        BusyIndicator {
+                        Putaran {
                             objectName: "waktuBerhenti"
                             anchors.fill: parent
                             visible: ModulUjian.zawarudo
-                            running: visible
                         }
                     }
                     Ujianw { state: logika.countdown; anchors.verticalCenter: parent.verticalCenter }

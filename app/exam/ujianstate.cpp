@@ -11,6 +11,7 @@
 #include "ui/navigator.h"
 #include "core/log.h"
 
+#include <QLocale>
 #include <QWindow>
 
 namespace {
@@ -144,10 +145,11 @@ int UjianState::sekarang2() const
 QString UjianState::persenTeks(int dijawab, int jumlah)
 {
     const double p = jumlah > 0 ? double(dijawab) / jumlah * 100.0 : 0.0;
-    // The number as a real ("0.0", "33.333333333333336", "100.0"), padded,
-    // cut to four characters: digits beyond are dropped, never rounded.
-    QString teks = QString::number(p, 'g', 17);
-    if (!teks.contains(u'.') && !teks.contains(u'e'))
+    // The shortest text that reads back as the same real ("0.0", "2.4",
+    // "33.33333333333333", "100.0"), padded, cut to four characters: digits
+    // beyond are dropped, never rounded.
+    QString teks = QString::number(p, 'f', QLocale::FloatingPointShortest);
+    if (!teks.contains(u'.'))
         teks += QStringLiteral(".0");
     return (teks + QStringLiteral("     ")).left(4) + u'%';
 }
@@ -218,8 +220,7 @@ void UjianState::simpan(qint64 id, qint64 jawaban, qint64 questcollId, qint64 ca
     ModulUjian::instance().setZawarudo(true);
     const int savedNo = m_currentNo;
     const quint64 seq = ++m_saveSeq;
-    const QString alamat = Link::instance().alamat(
-        QStringLiteral("api/ujian/jawab/%1/%2/%3/%4/%5").arg(m_id).arg(categoryId).arg(questcollId).arg(id).arg(jawaban));
+    const QString alamat = alamatJawab(id, jawaban, questcollId, categoryId);
 
     ApiOptions options;
     options.failureDialog = false; // shown here, once until a save succeeds
@@ -244,8 +245,9 @@ void UjianState::simpan(qint64 id, qint64 jawaban, qint64 questcollId, qint64 ca
             const Hasil hasil(reply.object());
             if (!aktif) {
                 // The wait for this save had ended, but the server did record
-                // the answer: show it as saved, without moving on.
-                if (hasil.is(u"success")) {
+                // the answer: show it as saved, without moving on; unless a
+                // save sent later has already succeeded for this question.
+                if (hasil.is(u"success") && catatBerhasil(id, seq, jawaban)) {
                     for (int n = 1; n <= jumlahSoal(); ++n)
                         if (m_dok.soal(n).id == id)
                             m_dok.soal(n).dijawab = jawaban;
@@ -263,6 +265,7 @@ void UjianState::simpan(qint64 id, qint64 jawaban, qint64 questcollId, qint64 ca
             }
             m_errorShown = false;
             l.stopSuara = true;
+            catatBerhasil(id, seq, jawaban);
             m_dok.soal(savedNo).dijawab = jawaban;
             if (m_currentNo < jumlahSoal()) {
                 // Methods 0 and 1 move exactly one question on; others stay,
@@ -283,6 +286,46 @@ void UjianState::simpan(qint64 id, qint64 jawaban, qint64 questcollId, qint64 ca
             return true;
         },
         options);
+}
+
+QString UjianState::alamatJawab(qint64 id, qint64 jawaban, qint64 questcollId, qint64 categoryId) const
+{
+    return Link::instance().alamat(
+        QStringLiteral("api/ujian/jawab/%1/%2/%3/%4/%5").arg(m_id).arg(categoryId).arg(questcollId).arg(id).arg(jawaban));
+}
+
+bool UjianState::catatBerhasil(qint64 soalId, quint64 seq, qint64 jawaban)
+{
+    auto it = m_berhasil.find(soalId);
+    if (it == m_berhasil.end() || it->seq < seq) {
+        m_berhasil.insert(soalId, {seq, jawaban, false});
+        return true;
+    }
+    // An older save's success after a newer one's: the server may now hold
+    // the older answer. The newest answer, the one shown, goes again once.
+    if (!it->diulang) {
+        it->diulang = true;
+        kirimUlang(soalId, it->jawaban);
+    }
+    return false;
+}
+
+void UjianState::kirimUlang(qint64 soalId, qint64 jawaban)
+{
+    for (const Soal &s : std::as_const(m_dok.questions)) {
+        if (s.id != soalId)
+            continue;
+        qCDebug(lcExam) << "UjianState: an older answer arrived late; sending the newest again for question" << soalId;
+        ServerApi::instance().get(
+            alamatJawab(s.id, jawaban, s.questcollId, s.categoryId), this,
+            [soalId](const ApiReply &reply) {
+                if (!Hasil(reply.object()).is(u"success"))
+                    qCDebug(lcExam) << "UjianState: the newest answer was not taken again for question" << soalId;
+                return true;
+            },
+            ApiOptions::silent());
+        return;
+    }
 }
 
 void UjianState::akhiriSimpan(const Langkah &l, int savedNo, bool berhasil)
@@ -373,18 +416,25 @@ void UjianState::selesai()
     if (!m_dibuka)
         return;
     stop();
-    // One finish request at a time: a time-up repeats every second.
-    if (m_finishing)
+    // One finish request at a time: a time-up repeats every second. Each
+    // finish is tagged, so a late answer to one whose wait has ended does not
+    // free the way for another while a newer one is on its way.
+    if (m_finishInFlight != 0)
         return;
-    m_finishing = true;
+    const quint64 seq = ++m_finishSeq;
+    m_finishInFlight = seq;
     const QString alamat = Link::instance().alamat(
         QStringLiteral("api/ujian/simpan/%1/%2/%3/20").arg(m_id).arg(m_dok.categoryId).arg(m_dok.jumlahSoal));
     ApiOptions options;
-    options.onFailure = [this] { m_finishing = false; };
+    options.onFailure = [this, seq] {
+        if (m_finishInFlight == seq)
+            m_finishInFlight = 0;
+    };
     ServerApi::instance().get(
         alamat, this,
-        [this](const ApiReply &reply) {
-            m_finishing = false;
+        [this, seq](const ApiReply &reply) {
+            if (m_finishInFlight == seq)
+                m_finishInFlight = 0;
             if (Hasil(reply.object()).is(u"success")) {
                 Link::instance().setIsUjian(false);
                 Navigator::instance().replace(Layar::Nilai, {{QStringLiteral("ujianId"), m_id}});

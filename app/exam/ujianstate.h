@@ -11,6 +11,7 @@
 #include "exam/ujianw.h"
 #include "ui/daftarmodel.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -113,6 +114,11 @@ signals:
 private:
     struct Langkah;
     void akhiriSimpan(const Langkah &l, int savedNo, bool berhasil);
+    QString alamatJawab(qint64 id, qint64 jawaban, qint64 questcollId, qint64 categoryId) const;
+    // Records a successful save; false when a save sent later has already
+    // succeeded for the same question (the newest answer is then sent again).
+    bool catatBerhasil(qint64 soalId, quint64 seq, qint64 jawaban);
+    void kirimUlang(qint64 soalId, qint64 jawaban);
     void jadikanSekarang(int n);
     void gambar();
     const Soal *sekarang() const;
@@ -130,7 +136,15 @@ private:
     quint64 m_saveSeq = 0;
     bool m_errorShown = false;
     bool m_previewSmall = false;
-    bool m_finishing = false;
+    quint64 m_finishSeq = 0;
+    quint64 m_finishInFlight = 0; // the tag of the finish on its way; 0 for none
+    // The newest successful save per question identifier.
+    struct Berhasil {
+        quint64 seq = 0;
+        qint64 jawaban = 0;
+        bool diulang = false; // already sent again once
+    };
+    QHash<qint64, Berhasil> m_berhasil;
     DaftarModel m_pilihan{{"huruf", "teks", "dipilih"}};
     DaftarModel m_nomor{{"nomor", "keadaan"}};
     UjianwState m_countdown;

@@ -182,6 +182,9 @@ public:
     virtual bool stop() = 0;
     // Called when what was playing has reached its end.
     virtual void setEnded(std::function<void()> ended) = 0;
+    // Called when what was loaded turns out not to be playable after play()
+    // had reported success (an error the player finds while playing).
+    virtual void setFailed(std::function<void()> failed) = 0;
 };
 
 class Vibration {

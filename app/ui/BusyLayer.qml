@@ -3,17 +3,28 @@ import QtQuick.Controls
 import App
 
 // The busy overlay: dims everything, shows "  Memuat"; a tap hides it.
+// It fades in, but goes at once when hidden: the screen below must take the
+// very next click or key.
 Rectangle {
     id: overlay
     objectName: "busyOverlay"
     readonly property real s: Fungsi.s
     color: Qt.rgba(0, 0, 0, 0.54)
-    opacity: BusyOverlay.shown ? 1 : 0
+    opacity: 0
     visible: opacity > 0
-    Behavior on opacity { NumberAnimation { duration: 300 } }
+    states: State {
+        name: "tampil"
+        when: BusyOverlay.shown
+        PropertyChanges { target: overlay; opacity: 1 }
+    }
+    transitions: Transition {
+        to: "tampil"
+        NumberAnimation { property: "opacity"; duration: 300 }
+    }
 
     MouseArea {
         anchors.fill: parent
+        enabled: BusyOverlay.shown
         onClicked: BusyOverlay.hide()
     }
 

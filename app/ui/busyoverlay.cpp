@@ -18,12 +18,20 @@ BusyOverlay *BusyOverlay::create(QQmlEngine *, QJSEngine *)
 
 void BusyOverlay::show()
 {
-    QTimer::singleShot(0, this, [this] { set(true); });
+    const quint64 seq = ++m_seq;
+    QTimer::singleShot(0, this, [this, seq] {
+        if (seq == m_seq)
+            set(true);
+    });
 }
 
 void BusyOverlay::hide()
 {
-    QTimer::singleShot(0, this, [this] { set(false); });
+    // At once: the screen below takes input from the moment a request has
+    // been handled. A show asked for earlier and still pending is dropped,
+    // so the last call wins, as if both had waited for the event loop.
+    ++m_seq;
+    set(false);
 }
 
 void BusyOverlay::set(bool shown)

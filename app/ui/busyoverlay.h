@@ -1,7 +1,7 @@
 #pragma once
-// The single modal "  Memuat" layer above all screens. show() and hide() take
-// effect on the next turn of the event loop; showing again replaces the
-// overlay and the first hide closes it.
+// The single modal "  Memuat" layer above all screens. show() takes effect
+// on the next turn of the event loop, hide() at once; showing again replaces
+// the overlay and the first hide closes it.
 
 #include "appexport.h"
 
@@ -44,6 +44,7 @@ private:
     BusyOverlay() = default;
     void set(bool shown);
     bool m_shown = false;
+    quint64 m_seq = 0; // the latest show or hide
     qint64 m_bytes = -1;
     qint64 m_length = -1;
 };

@@ -219,19 +219,30 @@ private slots:
         QCOMPARE(s.streamKey, QStringLiteral("file-key"));
         QCOMPARE(s.fullScreen, false);
 
+        // The stream key from outside comes in a file, read once; the
+        // stream address gets its "/" like the server's.
+        put(dir.filePath("env-key"), "env-key\n");
+        put(dir.filePath("cli-key"), "cli-key");
         env.insert("ZEVANTA_SERVER_URL", "https://env.example/");
-        env.insert("ZEVANTA_STREAM_KEY", "env-key");
+        env.insert("ZEVANTA_STREAM_KEY_FILE", dir.filePath("env-key"));
+        env.insert("ZEVANTA_STREAM_KEY", "ignored");
         s = AppSettings::load({"zevanta"}, env);
         QCOMPARE(s.serverBaseUrl, QStringLiteral("https://env.example/"));
         QCOMPARE(s.streamKey, QStringLiteral("env-key"));
 
-        s = AppSettings::load({"zevanta", "--server-url", "https://cli.example/", "--stream-key=cli-key",
-                               "--full-screen", "on", "-platform", "offscreen"},
+        s = AppSettings::load({"zevanta", "--server-url", "https://cli.example/", "--stream-key-file=" + dir.filePath("cli-key"),
+                               "--stream-key", "ignored", "--full-screen", "on", "-platform", "offscreen"},
                               env);
         QCOMPARE(s.serverBaseUrl, QStringLiteral("https://cli.example/"));
         QCOMPARE(s.streamKey, QStringLiteral("cli-key"));
-        QCOMPARE(s.streamBaseUrl, QStringLiteral("rtmp://file/live"));
+        QCOMPARE(s.streamBaseUrl, QStringLiteral("rtmp://file/live/"));
         QCOMPARE(s.fullScreen, true);
+        put(dir.filePath("cli-key"), "changed");
+        QCOMPARE(s.streamKey, QStringLiteral("cli-key")); // read once
+
+        // A key file that cannot be read: no key, rather than a wrong one.
+        s = AppSettings::load({"zevanta", "--stream-key-file", dir.filePath("missing")}, env);
+        QCOMPARE(s.streamKey, QString());
 
         // No file at all: the defaults.
         QProcessEnvironment none;

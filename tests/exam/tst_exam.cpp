@@ -47,7 +47,10 @@ QString teks(const QJsonObject &doc)
 QJsonObject diubah(QJsonObject doc, int method, const QMap<int, QString> &media = {})
 {
     QJsonObject cat = doc["categories"].toObject();
-    cat["method"] = method;
+    if (method < 0)
+        cat.remove("method"); // a document that names no method
+    else
+        cat["method"] = method;
     doc["categories"] = cat;
     QJsonArray qs = doc["questions"].toArray();
     for (auto it = media.begin(); it != media.end(); ++it) {
@@ -139,6 +142,9 @@ private slots:
         QTest::newRow("half") << 1 << 2 << "50.0%";
         QTest::newRow("all") << 3 << 3 << "100.%";
         QTest::newRow("one of eight") << 1 << 8 << "12.5%";
+        QTest::newRow("3 of 125: the shortest text") << 3 << 125 << "2.4 %";
+        QTest::newRow("19 of 125") << 19 << 125 << "15.2%";
+        QTest::newRow("1 of 250") << 1 << 250 << "0.4 %";
     }
     void persenTeks()
     {
@@ -204,6 +210,34 @@ private slots:
         QVERIFY(!doc(q.arg("\"../x\"").arg(""), 1));   // an identifier that is not a number
         QVERIFY(!doc(QString(), 1));                     // no question at all
         QVERIFY(doc(q.arg("\"7\"").arg(""), 1));          // a number as text is a number
+    }
+
+    void methodValues_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<int>("read");
+        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("1") << "1" << 1;
+        QTest::newRow("1 as text") << "\"1\"" << 1;
+        QTest::newRow("3") << "3" << int(DokumenUjian::kMethodLain);
+        QTest::newRow("missing") << "" << int(DokumenUjian::kMethodLain);
+        QTest::newRow("null") << "null" << int(DokumenUjian::kMethodLain);
+        QTest::newRow("not a number") << "\"x\"" << int(DokumenUjian::kMethodLain);
+        QTest::newRow("not whole") << "0.5" << int(DokumenUjian::kMethodLain);
+        QTest::newRow("beyond int") << "4294967297" << int(DokumenUjian::kMethodLain);
+    }
+    // Only 0 and 1 name a method of their own; anything else, or nothing, is "any other value".
+    void methodValues()
+    {
+        QFETCH(QString, method);
+        QFETCH(int, read);
+        const QString m = method.isEmpty() ? QString() : QStringLiteral(R"("method":%1,)").arg(method);
+        const auto d = DokumenUjian::baca(
+            QStringLiteral(R"({"categories":{"id":3,%1"time":5},"jumlah_soal":1,"questions":[)"
+                           R"({"id":1,"category_id":3,"questcoll_id":13,"answers":[]}]})")
+                .arg(m));
+        QVERIFY(d);
+        QCOMPARE(d->method, read);
     }
 
     // A section of one minute: 00:00:59 after the first tick, time-up at the
@@ -312,6 +346,7 @@ private slots:
         QTest::newRow("method 1, all audio") << 0 << 1 << "all" << 3 << 4 << "104";
         QTest::newRow("method 1, no audio: one step") << 0 << 1 << "" << 2 << 3 << "";
         QTest::newRow("method 2 stays") << 1 << 2 << "" << 3 << 3 << "";
+        QTest::newRow("no method stays") << 1 << -1 << "" << 3 << 3 << "";
         QTest::newRow("method 2, saved question has audio") << 1 << 2 << "3" << 3 << 4 << "204";
         QTest::newRow("last question stays") << 1 << 0 << "" << 7 << 7 << "";
     }
@@ -458,6 +493,135 @@ private slots:
         QCOMPARE(u.chosenAnswer().toLongLong(), u.dokumen().soal(2).answers[2].id); // kept
     }
 
+    // Save A's wait ends, B is saved for the same question, then A's success
+    // arrives: the screen keeps B, and B is sent again so the server ends
+    // with B too.
+    void lateOlderSuccessKeepsTheNewest()
+    {
+        fresh();
+        AppView view(m_server->baseUrl());
+        m_server->signInApp();
+        QVERIFY(view.load());
+        ServerApi::instance().setTimeLimit(600);
+        Navigator::instance().replace(Layar::Ujian, {{"ujianId", "21"}, {"dokumen", teks(dokumen(*m_server, 1))}});
+        QTRY_COMPARE(view.currentName(), QStringLiteral("Ujian"));
+        auto *u = view.currentItem()->findChild<UjianState *>();
+        QVERIFY(u);
+        const Soal q1 = u->dokumen().soal(1);
+        QVERIFY(m_server->setFault("api/ujian/jawab/*", "late", {{"ms", "1500"}, {"times", "1"}}));
+        QVERIFY(view.click("pilihan0"));
+        QVERIFY(view.click("tombolSimpan"));
+        QTRY_VERIFY(!u->saving()); // the wait for A ended
+        QCOMPARE(Dialogs::instance().topTitle(), QStringLiteral("Tidak ada koneksi"));
+        Dialogs::instance().closeAll();
+        // At once, not after A's answer (which view.click would wait for).
+        view.clickNow(view.find("pilihan2"), {0.5, 0.5});
+        view.clickNow(view.find("tombolSimpan"), {0.5, 0.5});
+        QTRY_COMPARE(u->currentNo(), 2);
+        QCOMPARE(u->dokumen().soal(1).dijawab, std::optional<qint64>(q1.answers[2].id));
+        QVERIFY(waitSettled()); // A's success arrives, then B goes again
+        QVERIFY(waitSettled());
+        QCOMPARE(u->dokumen().soal(1).dijawab, std::optional<qint64>(q1.answers[2].id));
+        QCOMPARE(ledger(*m_server)[q1.id], q1.answers[2].id);
+        const QString b = QStringLiteral("/api/ujian/jawab/21/%1/%2/%3/%4")
+                              .arg(q1.categoryId).arg(q1.questcollId).arg(q1.id).arg(q1.answers[2].id);
+        QCOMPARE(targets(*m_server, "/api/ujian/jawab/").count(b), 2);
+        QCOMPARE(Dialogs::instance().open().size(), 0);
+    }
+
+    // A finish whose wait has ended answers late while a newer finish is on
+    // its way: a further finish (a time-up repeats every second) is not sent.
+    void oneFinishInFlight()
+    {
+        fresh();
+        TestPlatform p;
+        m_server->signInApp();
+        ServerApi::instance().setTimeLimit(1500);
+        UjianState u;
+        u.buka("21", teks(tanpaSuara(dokumen(*m_server, 1), 0)));
+        QVERIFY(m_server->setFault("api/ujian/simpan/*", "status",
+                                   {{"status", "200"}, {"body", R"({"result":"gagal"})"}, {"ms", "2000"}, {"times", "1"}}));
+        u.selesai();
+        QTRY_COMPARE(Dialogs::instance().topTitle(), QStringLiteral("Tidak ada koneksi"));
+        QVERIFY(m_server->setFault("api/ujian/simpan/*", "delay", {{"ms", "3000"}, {"times", "1"}}));
+        u.selesai(); // the second finish, on its way
+        QTRY_COMPARE(ServerApi::instance().inFlight(), 1); // the first one's late answer has come
+        u.selesai();
+        u.selesai();
+        QVERIFY(waitSettled());
+        QCOMPARE(targets(*m_server, "/api/ujian/simpan/").size(), 2);
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Nilai"));
+    }
+
+    // The first Listening screen of a run: the clock stands still while the
+    // audio is fetched, and the spinner beside it shows and turns.
+    void clockStoppedShowsTheSpinner()
+    {
+        fresh();
+        AppView view(m_server->baseUrl());
+        m_server->signInApp();
+        QVERIFY(view.load());
+        QVERIFY(m_server->setFault("api/ujian/media/*", "delay", {{"ms", "2000"}, {"times", "1"}}));
+        Navigator::instance().replace(Layar::Ujian, {{"ujianId", "21"}, {"dokumen", teks(dokumen(*m_server, 0))}});
+        QTRY_COMPARE(view.currentName(), QStringLiteral("Ujian"));
+        QQuickItem *spinner = view.find("waktuBerhenti");
+        QVERIFY(spinner);
+        QVERIFY(ModulUjian::instance().zawarudo());
+        QTRY_VERIFY(spinner->isVisible());
+        QCOMPARE(spinner->opacity(), 1.0);
+        QQuickItem *roda = view.find("rodaPutaran");
+        QVERIFY(roda);
+        const qreal before = roda->rotation();
+        QTRY_VERIFY(!qFuzzyCompare(roda->rotation() + 1, before + 1)); // it turns
+        // Drawn, not only visible: the spinner's box is not plain background.
+        const QRect box = spinner->mapRectToScene(QRectF(0, 0, spinner->width(), spinner->height())).toRect();
+        const QImage shot = view.view.grabWindow().copy(box);
+        const QRgb background = view.view.grabWindow().pixel(box.left() - 2, box.top());
+        int drawn = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                drawn += shot.pixel(x, y) != background ? 1 : 0;
+        QVERIFY2(drawn > shot.width() * shot.height() / 10, qPrintable(QString::number(drawn)));
+        QVERIFY(waitSettled());
+        QTRY_VERIFY(!ModulUjian::instance().zawarudo()); // playing: the clock runs
+        QVERIFY(!spinner->isVisible());
+    }
+
+    // A save or a finish answered 401 signs out, and that is all the
+    // candidate sees, whatever the body of the answer.
+    void examAnswer401SignsOutAlone_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("save, JSON") << "api/ujian/jawab/*" << R"({"message":"Unauthenticated."})" << "application/json";
+        QTest::newRow("save, HTML") << "api/ujian/jawab/*" << "<html><body>401</body></html>" << "text/html";
+        QTest::newRow("save, bad charset") << "api/ujian/jawab/*" << "caf\xe9" << "application/json; charset=utf-8";
+        QTest::newRow("finish, HTML") << "api/ujian/simpan/*" << "<html>401</html>" << "text/html";
+    }
+    void examAnswer401SignsOutAlone()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, body);
+        QFETCH(QString, type);
+        fresh();
+        AppView view(m_server->baseUrl());
+        m_server->signInApp();
+        QVERIFY(view.load());
+        Navigator::instance().replace(Layar::Ujian, {{"ujianId", "21"}, {"dokumen", teks(dokumen(*m_server, 1))}});
+        QTRY_COMPARE(view.currentName(), QStringLiteral("Ujian"));
+        QVERIFY(m_server->setFault(route, "status", {{"status", "401"}, {"body", body}, {"content_type", type}}));
+        QVERIFY(view.click("pilihan1"));
+        if (route.contains("jawab"))
+            QVERIFY(view.click("tombolSimpan"));
+        else
+            view.currentItem()->findChild<UjianState *>()->selesai();
+        QTRY_COMPARE(view.currentName(), QStringLiteral("Login"));
+        QVERIFY(view.settle());
+        QCOMPARE(Dialogs::instance().open().size(), 0);
+        QVERIFY(Link::instance().token().isEmpty());
+    }
+
     // Leaving the application: the first return warns, every later one finishes.
     void leavingTheApplication_data()
     {
@@ -561,6 +725,16 @@ private slots:
         QTRY_COMPARE(u.labelSuara(), QStringLiteral("Stop Audio"));
         QCOMPARE(targets(*m_server, "/api/ujian/media/").constLast(), QStringLiteral("/api/ujian/media/[token]/102"));
         QVERIFY(p.audio.calls.constLast() == "play");
+        // A file the player finds unplayable after it began: as a failed play.
+        Dialogs::instance().closeAll();
+        QVERIFY(p.audio.failed);
+        p.audio.failed();
+        QCOMPARE(Dialogs::instance().topContent(), QStringLiteral("Gagal mengambil data suara. silahkan klik suara lagi"));
+        QCOMPARE(u.labelSuara(), QStringLiteral("Download Audio"));
+        QVERIFY(ModulUjian::instance().zawarudo());
+        u.tombolSuara(); // tried again: fetched and played
+        QTRY_COMPARE(u.labelSuara(), QStringLiteral("Stop Audio"));
+        Dialogs::instance().closeAll();
         // A player that cannot play: the message, and the time stays still.
         p.audio.ok = false;
         u._bukasoal(3);
@@ -684,6 +858,49 @@ private slots:
         QVERIFY(!Link::instance().isUjian());
     }
 
+    // A candidate who knows the answers: the next question is chosen (by a
+    // click or a letter key) and saved the moment its answer has arrived,
+    // with no wait for anything to fade, and every answer reaches the server.
+    void fastCandidate_data()
+    {
+        QTest::addColumn<bool>("mouse");
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("mouse") << true << false;
+        QTest::newRow("keyboard") << false << true;
+        QTest::newRow("click, then Enter") << true << true;
+    }
+    void fastCandidate()
+    {
+        QFETCH(bool, mouse);
+        QFETCH(bool, enter);
+        fresh();
+        AppView view(m_server->baseUrl());
+        m_server->signInApp();
+        QVERIFY(view.load());
+        Navigator::instance().replace(Layar::Ujian, {{"ujianId", "21"}, {"dokumen", teks(dokumen(*m_server, 1))}});
+        QTRY_COMPARE(view.currentName(), QStringLiteral("Ujian"));
+        QVERIFY(view.settle());
+        auto *u = view.currentItem()->findChild<UjianState *>();
+        QVERIFY(u);
+        for (int n = 1; n <= 4; ++n) {
+            if (mouse)
+                view.clickNow(view.find(QByteArray("pilihan" + QByteArray::number(n % 3)).constData()), {0.5, 0.5});
+            else
+                view.press(Qt::Key(Qt::Key_A + n % 3));
+            if (enter)
+                view.press(Qt::Key_Return);
+            else
+                view.clickNow(view.find("tombolSimpan"), {0.5, 0.5});
+            // The answer arrives; the next question is on screen at once.
+            QVERIFY2(QTest::qWaitFor([&] { return u->currentNo() == n + 1; }, 5000),
+                     qPrintable(QStringLiteral("question %1: %2").arg(n).arg(Dialogs::instance().topContent())));
+        }
+        QVERIFY(waitSettled());
+        QCOMPARE(Dialogs::instance().daftar()->rowCount(), 0);
+        QCOMPARE(targets(*m_server, "/api/ujian/jawab/").size(), 4);
+        QCOMPARE(tersimpan(*u), ledger(*m_server));
+    }
+
     // A whole Reading section through the screen, with saves delayed past the
     // limit and failed on the way: what the client shows as saved is exactly
     // what the server's ledger holds.
@@ -741,23 +958,27 @@ private slots:
         const int passes = qEnvironmentVariableIsSet("CHAOS_PASSES") ? qEnvironmentVariableIntValue("CHAOS_PASSES") : 1;
         QRandomGenerator rng(qEnvironmentVariableIsSet("CHAOS_SEED") ? quint32(qEnvironmentVariableIntValue("CHAOS_SEED"))
                                                                       : 2026u);
-        const QStringList kinds = {"", "", "", "delay", "401", "500", "malformed", "badcharset", "stall", "close"};
+        // "late": the server records the answer at once and answers past the
+        // limit, and the candidate saves another answer in the meantime.
+        const QStringList kinds = {"", "", "", "delay", "late", "401", "500", "malformed", "badcharset", "stall", "close"};
         QMap<QString, int> injected;
         int saves = 0, mismatches = 0, entries = 0;
-        const auto inject = [&](const char *route, int percent) {
+        const auto inject = [&](const char *route, int percent) -> QString {
             if (int(rng.bounded(100)) >= percent)
-                return;
+                return {};
             const QString kind = kinds[int(rng.bounded(qsizetype(kinds.size())))];
             if (kind.isEmpty())
-                return;
+                return {};
             ++injected[kind];
-            QMap<QString, QString> fields{{"times", "1"}, {"ms", kind == u"delay" ? "1200" : "100"}};
+            QMap<QString, QString> fields{{"times", "1"}, {"ms", kind == u"delay" || kind == u"late" ? "1200" : "100"}};
             QString mode = kind;
             if (kind == u"401" || kind == u"500") {
                 mode = "status";
                 fields["status"] = kind;
             }
-            QVERIFY(m_server->setFault(route, mode, fields));
+            if (!m_server->setFault(route, mode, fields))
+                qWarning("chaos: the fault was not set");
+            return kind;
         };
 
         for (int pass = 0; pass < passes; ++pass) {
@@ -816,11 +1037,23 @@ private slots:
                     u->_bukasoal(unsaved + 1);
                 if (soal.at(unsaved).adaSuara())
                     inject("api/ujian/media/*", 30);
-                const int pilihan = int(rng.bounded(qsizetype(soal.at(unsaved).answers.size())));
+                const int options = int(soal.at(unsaved).answers.size());
+                const int pilihan = int(rng.bounded(qsizetype(options)));
                 QVERIFY(view.click(QByteArray("pilihan" + QByteArray::number(pilihan)).constData()));
-                inject("api/ujian/jawab/*", 60);
+                const QString kind = inject("api/ujian/jawab/*", 60);
                 QVERIFY(view.click("tombolSimpan"));
                 ++saves;
+                if (kind == u"late" && options > 1) {
+                    // The wait ends; another answer is saved before the first one's success comes.
+                    QVERIFY(QTest::qWaitFor([u] { return !u->saving(); }, 5000));
+                    Dialogs::instance().closeAll();
+                    if (u->currentNo() == unsaved + 1 && !u->dokumen().soal(unsaved + 1).dijawab) {
+                        const QByteArray lain = "pilihan" + QByteArray::number((pilihan + 1) % options);
+                        view.clickNow(view.find(lain.constData()), {0.5, 0.5});
+                        view.clickNow(view.find("tombolSimpan"), {0.5, 0.5});
+                        ++saves;
+                    }
+                }
             }
             QVERIFY2(finishedAll, "the candidate did not get through every section");
         }

@@ -187,6 +187,48 @@ private slots:
         ZevaCamera::instance().release();
     }
 
+    // The exam screen closes while a start is on its way: nothing goes on
+    // publishing, whether the camera ends the start when told to stop (the
+    // real pipeline) or completes it anyway (a camera that only stops what
+    // already streams).
+    void removedWhileStarting()
+    {
+        {
+            TestPlatform p;
+            PlatformServices::instance().add<CameraService>(&m_service);
+            ZevaCamera::instance().streamBase = QStringLiteral("rtmp://127.0.0.1:%1/").arg(m_rtmp);
+            ZevaCamera::instance().streamKey = kKey;
+            auto element = std::make_unique<CameraExampleHomeState>();
+            element->setUjianId("45");
+            element->mulai();
+            QTRY_VERIFY(element->siap());
+            element->onVideoStreamingButtonPressed(); // the pipeline has not reported playing yet
+            QVERIFY(!ZevaCamera::instance().controller()->isStreaming());
+            element.reset();
+            QTest::qWait(2500);
+            QVERIFY(!ZevaCamera::instance().controller()->isStreaming());
+            QCOMPARE(publishes("45"), 0);
+            ZevaCamera::instance().release();
+        }
+        {
+            TestPlatform p;
+            FakeCameraService fake;
+            fake.list << CameraInfo{"depan", true, 270, "f"};
+            PlatformServices::instance().add<CameraService>(&fake);
+            auto element = std::make_unique<CameraExampleHomeState>();
+            element->setUjianId("46");
+            element->mulai();
+            FakeCameraController *c = fake.made.constLast();
+            c->deferStart = true;
+            element->onVideoStreamingButtonPressed();
+            element.reset();
+            c->completeStart();
+            QVERIFY(!c->streaming);
+            QCOMPARE(c->calls.constLast(), QStringLiteral("stop"));
+            ZevaCamera::instance().release();
+        }
+    }
+
     // No camera service, or no camera: nothing is opened and nothing shown.
     void noCamera()
     {

@@ -50,6 +50,27 @@ private slots:
         QVERIFY(player.stop());
     }
 
+    // Bytes that are not audio at all: play() may still report success, and
+    // the failure then comes through the failed callback.
+    void audioPlayerReportsAnUnplayableFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("suara_1.mp3");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+        f.close();
+        DesktopAudioPlayer player;
+        QVERIFY(player.initialize());
+        bool failed = false;
+        player.setFailed([&failed] { failed = true; });
+        const bool loaded = player.load(path);
+        const bool played = loaded && player.play();
+        if (played)
+            QTRY_VERIFY(failed);
+        player.stop();
+    }
+
     void documentsDirectoryIsPrivateToTheApplication()
     {
         QTemporaryDir home;

@@ -36,12 +36,14 @@ public:
     QStringList calls; // "initialize", "load:PATH", "play", "pause", "stop"
     bool ok = true;
     std::function<void()> ended;
+    std::function<void()> failed;
     bool initialize() override { calls << "initialize"; return ok; }
     bool load(const QString &path) override { calls << "load:" + path; return ok; }
     bool play() override { calls << "play"; return ok; }
     bool pause() override { calls << "pause"; return ok; }
     bool stop() override { calls << "stop"; return ok; }
     void setEnded(std::function<void()> e) override { ended = std::move(e); }
+    void setFailed(std::function<void()> f) override { failed = std::move(f); }
 };
 
 class FakeNotifications : public LocalNotifications {
@@ -61,6 +63,9 @@ public:
     bool startOk = true;
     bool initialized = false;
     bool streaming = false;
+    // Starts wait for completeStart(), as a real stream's connection does.
+    bool deferStart = false;
+    Done pendingStart;
     QStringList calls; // "initialize", "start:URL", "stop"
     CameraInfo camera() const override { return info; }
     void initialize(Done done) override
@@ -72,8 +77,20 @@ public:
     void startStreaming(const QString &url, Done done) override
     {
         calls << "start:" + url;
+        if (deferStart && initialized && !streaming) {
+            pendingStart = std::move(done);
+            return;
+        }
         streaming = startOk && initialized && !streaming;
         done(streaming, streaming ? CameraError{} : CameraError{"StreamError", "refused " + url});
+    }
+    void completeStart()
+    {
+        streaming = startOk;
+        Done done = std::move(pendingStart);
+        pendingStart = {};
+        if (done)
+            done(streaming, streaming ? CameraError{} : CameraError{"StreamError", "refused"});
     }
     void stopStreaming(Done done) override
     {
