@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
+#include <unistd.h>
 
 DesktopConnectivity::DesktopConnectivity() = default;
 
@@ -66,10 +67,22 @@ void DesktopCloudCore::initialize(std::function<void(bool)> done)
     QTimer::singleShot(0, [done] { done(false); });
 }
 
+void DesktopCloudCore::setMessageHandler(std::function<void(const QVariantMap &)> handler)
+{
+    m_handler = std::move(handler);
+    if (!m_handler)
+        return;
+    const QList<QVariantMap> held = std::exchange(m_held, {});
+    for (const QVariantMap &message : held)
+        m_handler(message);
+}
+
 void DesktopCloudCore::deliver(const QVariantMap &message)
 {
     if (m_handler)
         m_handler(message);
+    else if (m_held.size() < kMaxHeld)
+        m_held.append(message);
 }
 
 namespace {
@@ -112,18 +125,44 @@ bool DesktopLocalNotifications::show(const LocalNotification &n)
     return reply.type() == QDBusMessage::ReplyMessage;
 }
 
+namespace {
+// `dir`, made if missing, as a directory of this account's own that nobody
+// else may enter (0700); "" when it cannot be made so (a link, or a
+// directory that belongs to another account).
+QString privateDirectory(const QString &dir)
+{
+    if (dir.isEmpty() || !QDir().mkpath(dir))
+        return {};
+    const QFileInfo info(dir);
+    if (info.isSymLink() || !info.isDir() || info.ownerId() != ::getuid())
+        return {};
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if ((info.permissions() & others)
+        && !QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        return {};
+    return info.absoluteFilePath();
+}
+} // namespace
+
 QString DesktopPaths::documentsDirectory() const
 {
     // The application's own data folder, not the user's visible Documents.
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (dir.isEmpty() || !QDir().mkpath(dir))
-        return {};
-    return dir;
+    return privateDirectory(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
 QString DesktopPaths::temporaryDirectory() const
 {
-    return QDir::tempPath();
+    // Listening audio, time files and book copies have predictable names, so
+    // they never go in the shared /tmp: the session's runtime folder (a
+    // tmpfs of this account's own), else this account's cache folder.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) {
+        if (const QString dir = privateDirectory(runtime + QStringLiteral("/zevanta")); !dir.isEmpty())
+            return dir;
+    }
+    return privateDirectory(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+                            + QStringLiteral("/zevanta/tmp"));
 }
 
 QVariant DesktopPreferences::value(const QString &key, const QVariant &fallback) const

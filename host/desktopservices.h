@@ -42,11 +42,16 @@ public:
 class DesktopCloudCore : public CloudCore {
 public:
     void initialize(std::function<void(bool)> done) override;
-    void setMessageHandler(std::function<void(const QVariantMap &)> handler) override { m_handler = std::move(handler); }
+    // Messages that came before the handler are handed to it now.
+    void setMessageHandler(std::function<void(const QVariantMap &)> handler) override;
     void deliver(const QVariantMap &message);
+    int held() const { return int(m_held.size()); }
+
+    static constexpr int kMaxHeld = 100;
 
 private:
     std::function<void(const QVariantMap &)> m_handler;
+    QList<QVariantMap> m_held; // arrived during start-up, before the handler
 };
 
 // Notifications through the desktop's freedesktop notification service on

@@ -22,19 +22,21 @@ int main(int argc, char *argv[])
             std::printf("zevanta %s\n", ZEVANTA_VERSION);
             return 0;
         }
+        // "--push FILE": hand a push message to the running instance, then
+        // end; no display is needed for that.
+        if (std::strcmp(argv[i], "--push") == 0) {
+            QCoreApplication core(argc, argv);
+            QCoreApplication::setApplicationName(QStringLiteral("zevanta"));
+            QString error;
+            const int code = PushInbox::send(QCoreApplication::arguments().value(i + 1), &error);
+            if (code != 0)
+                qCCritical(lcHost).noquote() << "zevanta:" << error;
+            return code;
+        }
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zevanta"));
     QApplication::setApplicationVersion(QStringLiteral(ZEVANTA_VERSION));
-    // "--push FILE": hand a push message to the running instance, then end.
-    const QStringList args = QApplication::arguments();
-    if (const qsizetype at = args.indexOf(QStringLiteral("--push")); at > 0) {
-        QString error;
-        const int code = PushInbox::send(args.value(at + 1), &error);
-        if (code != 0)
-            qCCritical(lcHost).noquote() << "zevanta:" << error;
-        return code;
-    }
     QApplication::setOrganizationName(QStringLiteral("zevanta"));
     QApplication::setQuitOnLastWindowClosed(true);
 

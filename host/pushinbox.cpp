@@ -1,17 +1,22 @@
 #include "pushinbox.h"
 #include "core/log.h"
+#include "desktopservices.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalSocket>
-#include <unistd.h>
 
 QString PushInbox::socketName()
 {
     const QString fromEnv = qEnvironmentVariable("ZEVANTA_PUSH_SOCKET");
-    return fromEnv.isEmpty() ? QStringLiteral("zevanta-push-%1").arg(getuid()) : fromEnv;
+    if (!fromEnv.isEmpty())
+        return fromEnv;
+    // In this account's private folder (0700), which nobody else can enter
+    // to take the name first.
+    const QString dir = DesktopPaths().temporaryDirectory();
+    return dir.isEmpty() ? QString() : dir + QStringLiteral("/push");
 }
 
 int PushInbox::send(const QString &file, QString *error)
@@ -26,8 +31,13 @@ int PushInbox::send(const QString &file, QString *error)
         *error = QStringLiteral("%1 is not a JSON object").arg(file);
         return 2;
     }
+    const QString name = socketName();
+    if (name.isEmpty()) {
+        *error = QStringLiteral("no private folder for the push socket");
+        return 1;
+    }
     QLocalSocket socket;
-    socket.connectToServer(socketName());
+    socket.connectToServer(name);
     if (!socket.waitForConnected(3000)) {
         *error = QStringLiteral("no running zevanta to hand the message to");
         return 1;
@@ -51,8 +61,22 @@ PushInbox::PushInbox(std::function<void(const QVariantMap &)> deliver, QObject *
 
 bool PushInbox::listen()
 {
-    QLocalServer::removeServer(socketName()); // a socket left by a crashed run
-    if (!m_server.listen(socketName())) {
+    const QString name = socketName();
+    if (name.isEmpty()) {
+        qCWarning(lcHost) << "push inbox: no private folder for the socket";
+        return false;
+    }
+    // A socket that answers belongs to a running instance, which keeps it;
+    // only one left by a crashed run is removed.
+    QLocalSocket probe;
+    probe.connectToServer(name);
+    if (probe.waitForConnected(1000)) {
+        probe.abort();
+        qCWarning(lcHost) << "push inbox: another zevanta of this account receives push messages";
+        return false;
+    }
+    QLocalServer::removeServer(name);
+    if (!m_server.listen(name)) {
         qCWarning(lcHost) << "push inbox:" << m_server.errorString();
         return false;
     }
@@ -71,7 +95,9 @@ void PushInbox::accept()
         connect(socket, &QLocalSocket::disconnected, socket, [this, socket, buffer] {
             buffer->append(socket->readAll());
             const QJsonDocument doc = QJsonDocument::fromJson(*buffer);
-            if (buffer->size() <= kMaxMessage && doc.isObject())
+            if (buffer->isEmpty())
+                ; // another instance checking that this one is alive
+            else if (buffer->size() <= kMaxMessage && doc.isObject())
                 m_deliver(doc.object().toVariantMap());
             else
                 qCWarning(lcHost) << "push inbox: a message that is not a JSON object was ignored";

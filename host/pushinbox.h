@@ -15,12 +15,14 @@ class PushInbox : public QObject {
 public:
     static constexpr qint64 kMaxMessage = 64 * 1024;
 
-    // ZEVANTA_PUSH_SOCKET, or a name of this user's own.
+    // ZEVANTA_PUSH_SOCKET, or "push" in this account's private temporary
+    // folder; "" when there is none.
     static QString socketName();
     // Sends the file's message to the running instance; a message for the exit code.
     static int send(const QString &file, QString *error);
 
     explicit PushInbox(std::function<void(const QVariantMap &)> deliver, QObject *parent = nullptr);
+    // False when another instance already listens (it keeps its socket).
     bool listen();
 
 private:

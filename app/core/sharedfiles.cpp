@@ -81,5 +81,7 @@ void SharedFiles::tkload() const
 bool SharedFiles::tksimpan() const
 {
     const QJsonArray list = QJsonArray::fromVariantList(Link::instance().notifikasi());
-    return LocalFiles::write(m_files.documentPath(kStoreFile), QJsonDocument(list).toJson(QJsonDocument::Compact));
+    // Payment texts: for this account's eyes only.
+    return LocalFiles::write(m_files.documentPath(kStoreFile), QJsonDocument(list).toJson(QJsonDocument::Compact),
+                             LocalFiles::Access::OwnerOnly);
 }

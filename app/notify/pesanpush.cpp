@@ -80,7 +80,7 @@ void PesanPush::tampilnotifikasi(const QString &jenis, const QString &title, con
     }
     UnduhanHandlers h;
     h.selesai = [n, path](const QByteArray &bytes) mutable {
-        if (!LocalFiles::write(path, bytes))
+        if (!LocalFiles::write(path, bytes, LocalFiles::Access::OwnerOnly))
             return;
         n.imagePath = path;
         tunjukkan(n);

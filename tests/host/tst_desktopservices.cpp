@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QWindow>
 
+constexpr QFileDevice::Permissions kOthers(0x0077); // group and others
+
 class TestDesktopServices : public QObject {
     Q_OBJECT
 
@@ -78,6 +80,36 @@ private slots:
         const QString dir = DesktopPaths().documentsDirectory();
         QVERIFY(dir.startsWith(home.path()));
         QVERIFY(QDir(dir).exists());
+        QCOMPARE(QFile::permissions(dir) & kOthers, QFileDevice::Permissions());
+    }
+
+    // Exam audio, time files and book copies: a folder of this account's
+    // own (0700), in the runtime folder or else the cache, never /tmp.
+    void temporaryDirectoryIsPrivate()
+    {
+        QTemporaryDir runtime, cache;
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR"), savedCache = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        QVERIFY(QDir().mkpath(runtime.filePath("zevanta")));
+        QVERIFY(QFile::setPermissions(runtime.filePath("zevanta"), QFileDevice::Permissions(0x7777))); // made open before
+        const QString inRuntime = DesktopPaths().temporaryDirectory();
+        QCOMPARE(inRuntime, runtime.filePath("zevanta"));
+        QCOMPARE(QFile::permissions(inRuntime) & kOthers, QFileDevice::Permissions());
+
+        qunsetenv("XDG_RUNTIME_DIR");
+        const QString inCache = DesktopPaths().temporaryDirectory();
+        QCOMPARE(inCache, cache.filePath("zevanta/tmp"));
+        QCOMPARE(QFile::permissions(inCache) & kOthers, QFileDevice::Permissions());
+
+        // A link planted in place of the folder is not followed.
+        QTemporaryDir elsewhere;
+        QVERIFY(QDir(cache.path()).removeRecursively() && QDir().mkpath(cache.filePath("zevanta")));
+        QVERIFY(QFile::link(elsewhere.path(), cache.filePath("zevanta/tmp")));
+        QCOMPARE(DesktopPaths().temporaryDirectory(), QString());
+
+        for (const auto &[name, value] : {std::pair{"XDG_RUNTIME_DIR", savedRuntime}, std::pair{"XDG_CACHE_HOME", savedCache}})
+            value.isEmpty() ? qunsetenv(name) : qputenv(name, value);
     }
 
     void pdfRendererOpensAndDrawsPages()

@@ -61,6 +61,7 @@ private slots:
         SharedFiles().tkload();
         const QVariantList store = Link::instance().notifikasi();
         QCOMPARE(store.size(), 3);
+        QCOMPARE(QFile::permissions(SharedFiles().documentPath("notifikasi")) & 0x0077, QFileDevice::Permissions());
         for (int i = 0; i < 3; ++i)
             QCOMPARE(store[i].toMap().value("id").toString(), QStringLiteral("PAY-%1").arg(i + 1));
         // Something that is not an array leaves the store empty.
@@ -141,6 +142,7 @@ private slots:
             QCOMPARE(n.imagePath, SharedFiles().documentPath(relatedid));
             QCOMPARE(LocalFiles::read(n.imagePath, 1 << 24)->left(4), QByteArray("\x89PNG"));
             QCOMPARE(n.imageTitle, QStringLiteral("Simulasi"));
+            QCOMPARE(QFile::permissions(n.imagePath) & 0x0077, QFileDevice::Permissions()); // owner only
         }
         QCOMPARE(Link::instance().notifikasi().size(), 1);
     }
@@ -166,6 +168,45 @@ private slots:
             QCOMPARE(NotifikasiState::adaHeader(store, i), headers[i]);
     }
 
+    // The push socket sits in this account's private folder; a second
+    // instance leaves a live socket alone; "--push" needs no display; a
+    // message that comes before the handler is set is held, not dropped.
+    void pushInboxIsPrivate()
+    {
+        QTemporaryDir runtime, message;
+        const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        QCOMPARE(PushInbox::socketName(), runtime.filePath("zevanta/push"));
+        QCOMPARE(QFile::permissions(runtime.filePath("zevanta")) & 0x0077, QFileDevice::Permissions());
+
+        DesktopCloudCore core;
+        QList<QVariantMap> got;
+        PushInbox first([&core](const QVariantMap &m) { core.deliver(m); });
+        QVERIFY(first.listen());
+        PushInbox second([](const QVariantMap &) { QFAIL("the second instance received a message"); });
+        QVERIFY(!second.listen());
+
+        QFile f(message.filePath("pesan.json"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(R"({"data":{"id":"PAY-7"}})");
+        f.close();
+        QProcess push;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        env.insert("QT_QPA_PLATFORM", "xcb"); // and no display to connect to
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        push.setProcessEnvironment(env);
+        push.start(ZEVANTA_BIN, {"--push", f.fileName()});
+        QVERIFY(push.waitForFinished(10000));
+        QCOMPARE(push.exitCode(), 0);
+        QTRY_COMPARE(core.held(), 1); // no handler yet: held
+        core.setMessageHandler([&got](const QVariantMap &m) { got << m; });
+        QCOMPARE(got.size(), 1);
+        QCOMPARE(got[0].value("data").toMap().value("id").toString(), QStringLiteral("PAY-7"));
+        saved.isEmpty() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", saved);
+    }
+
     // A message handed over from outside the process reaches the centre on screen;
     // an entry opens its payment page; clearing empties the centre and its file.
     void messageFromOutsideReachesTheCentre()
@@ -177,11 +218,10 @@ private slots:
 
         DesktopCloudCore core;
         core.setMessageHandler([](const QVariantMap &m) { PesanMasuk::terima(m); });
-        const QString socket = QStringLiteral("zevanta-test-%1").arg(QCoreApplication::applicationPid());
-        qputenv("ZEVANTA_PUSH_SOCKET", socket.toUtf8());
+        QTemporaryDir dir;
+        qputenv("ZEVANTA_PUSH_SOCKET", dir.filePath("push").toUtf8());
         PushInbox inbox([&core](const QVariantMap &m) { core.deliver(m); });
         QVERIFY(inbox.listen());
-        QTemporaryDir dir;
         const auto kirim = [&dir](const QByteArray &json) {
             QFile f(dir.filePath("pesan.json"));
             f.open(QIODevice::WriteOnly);
