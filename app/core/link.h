@@ -255,7 +255,7 @@ private:
     bool m_initakunphoto{false};
     bool m_initujiant{false};
     bool m_isUjian{false};
-    QVariantList m_notifikasi{QVariantList()};
+    QVariantList m_notifikasi;
     int m_pageriwayat{1};
     int m_pagegaleri{1};
     QString m_firebasetoken{QString()};

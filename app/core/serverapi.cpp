@@ -259,7 +259,7 @@ void ServerApi::finished(quint64 id, const HttpResult &result)
     answer.body = result.body;
     qCDebug(lcApi).noquote() << "ServerApi:" << answer.status << call.path;
 
-    const bool signedOut = answer.status == 401 && call.options.authorized;
+    const bool signedOut = answer.status == 401 && call.options.authorized && call.options.signOutOn401;
     if (signedOut) {
         Session::instance().noUser();
         if (!call.options.readAfter401) {

@@ -42,6 +42,9 @@ struct ApiOptions {
     bool authorized = true;
     // After a 401 has ended the session, still hand the answer to the handler.
     bool readAfter401 = false;
+    // A 401 ends the session; false where the status is not examined and the
+    // body alone decides.
+    bool signOutOn401 = true;
     // Called after the standard failure reaction (dialog or log line), while
     // the receiver lives.
     std::function<void()> onFailure;

@@ -2,9 +2,11 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <atomic>
 
 #include "core/fungsi.h"
 #include "core/link.h"
+#include "core/log.h"
 #include "platform/platformservices.h"
 
 SharedFiles::SharedFiles()
@@ -68,9 +70,17 @@ bool SharedFiles::milikAplikasi(const QString &name)
     return name == kTokenFile || name == kSplashFile || name == kNotifFile || name == kStoreFile;
 }
 
+namespace {
+// The store file exists but could not be read (too large, or an I/O error):
+// it is kept as it is rather than replaced by a store of the new messages.
+std::atomic<bool> storeTertahan{false};
+} // namespace
+
 void SharedFiles::tkload() const
 {
-    const auto content = LocalFiles::read(m_files.documentPath(kStoreFile), 16 * 1024 * 1024);
+    const QString path = m_files.documentPath(kStoreFile);
+    const auto content = LocalFiles::read(path, kMaxStore);
+    storeTertahan = !content && LocalFiles::exists(path);
     if (!content)
         return;
     const QJsonDocument doc = QJsonDocument::fromJson(*content);
@@ -80,6 +90,10 @@ void SharedFiles::tkload() const
 
 bool SharedFiles::tksimpan() const
 {
+    if (storeTertahan) {
+        qCDebug(lcNotify) << "notification store: the file could not be read, so it is not overwritten";
+        return false;
+    }
     const QJsonArray list = QJsonArray::fromVariantList(Link::instance().notifikasi());
     // Payment texts: for this account's eyes only.
     return LocalFiles::write(m_files.documentPath(kStoreFile), QJsonDocument(list).toJson(QJsonDocument::Compact),

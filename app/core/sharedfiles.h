@@ -36,7 +36,10 @@ public:
     void ambilnotif() const;
 
     // The notification store: loaded into Link at start-up when the file holds
-    // a JSON array (otherwise the store stays empty), written whole after changes.
+    // a JSON array (otherwise the store stays empty), written whole after
+    // changes; owner-only. A store file that exists but cannot be read (larger
+    // than kMaxStore) is never overwritten: tksimpan() then reports false.
+    static constexpr qint64 kMaxStore = 16 * 1024 * 1024;
     void tkload() const;
     bool tksimpan() const;
     QString documentPath(const QString &name) const { return m_files.documentPath(name); }

@@ -1,6 +1,7 @@
 #include "profile/akun.h"
 
 #include "core/hasil.h"
+#include "core/jsonteks.h"
 #include "core/link.h"
 #include "core/localfiles.h"
 #include "core/session.h"
@@ -18,10 +19,11 @@ namespace {
 const QString kFormatTanggal = QStringLiteral("yyyy-MM-dd");
 constexpr qint64 kFotoMaks = 32 * 1024 * 1024;
 
+// A number (a phone number sent as one) reads as its text, so that a save
+// sends back what the server holds; a missing key empties the field.
 QString teks(const QJsonObject &o, const char *key)
 {
-    const QJsonValue v = o.value(QLatin1String(key));
-    return v.isString() ? v.toString() : QString(); // a missing key empties the field
+    return JsonTeks::teks(o.value(QLatin1String(key)));
 }
 } // namespace
 
@@ -191,6 +193,10 @@ void AkunState::_upload()
         }
         photo = *bytes;
     }
+    // The reply's body decides, whatever its status: a 401 here is not a
+    // sign-out, and the form keeps what was typed.
+    ApiOptions options;
+    options.signOutOn401 = false;
     ServerApi::instance().post(
         Link::instance().alamat(QStringLiteral("/api/user/updateprofil")), AkunProfil::instance().formulir(photo), this,
         [this](const ApiReply &reply) {
@@ -208,7 +214,8 @@ void AkunState::_upload()
                 hasil.laporkan(QStringLiteral("Tidak Terjadi apa apa"));
             }
             return true;
-        });
+        },
+        options);
 }
 
 void AkunState::berhasil()

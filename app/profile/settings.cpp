@@ -84,6 +84,10 @@ void PasswordState::_ganti()
     const FormFields fields{{QStringLiteral("old_password"), m_lama},
                             {QStringLiteral("password"), m_baru},
                             {QStringLiteral("password_confirmation"), m_konfirmasi}};
+    // The reply's body decides, whatever its status (a 401 here is the
+    // server's word on the old password, not a sign-out).
+    ApiOptions options;
+    options.signOutOn401 = false;
     ServerApi::instance().post(
         Link::instance().alamat(QStringLiteral("/api/user/gantisandi")), fields, this,
         [this](const ApiReply &reply) {
@@ -94,7 +98,8 @@ void PasswordState::_ganti()
             else
                 hasil.laporkan(QStringLiteral("Tidak Terjadi apa apa"));
             return true;
-        });
+        },
+        options);
 }
 
 void PasswordState::berhasil()

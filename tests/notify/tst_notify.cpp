@@ -14,6 +14,8 @@
 #include "pushinbox.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -51,6 +53,23 @@ private slots:
     void cleanupTestCase() { delete m_server; }
     void init() { QVERIFY(m_server->clearFaults()); }
 
+    // First of all, before any test touches the store: a fresh install has
+    // an empty centre, and its first message makes a store of one entry.
+    void freshInstall()
+    {
+        QVERIFY(Link::instance().notifikasi().isEmpty());
+        auto view = signedInOn(*m_server, Layar::Notifikasi);
+        QVERIFY(view);
+        QVERIFY(view->find("notifikasiKosong")->isVisible());
+        QCOMPARE(view->find("notifikasiList")->property("count").toInt(), 0);
+        PesanPush::getDataFcm(pesan(R"({"data":{"id":"PAY-1","tgl":"14 Desember 2026"}})"));
+        const QJsonArray store =
+            QJsonDocument::fromJson(LocalFiles::read(SharedFiles().documentPath("notifikasi")).value_or("")).array();
+        QCOMPARE(store.size(), 1);
+        QCOMPARE(store[0]["id"].toString(), QStringLiteral("PAY-1"));
+        QTRY_COMPARE(view->find("notifikasiList")->property("count").toInt(), 1);
+    }
+
     // The store survives a restart, in the order the messages came.
     void storeRoundTrip()
     {
@@ -69,6 +88,26 @@ private slots:
         Link::instance().setNotifikasi({});
         SharedFiles().tkload();
         QVERIFY(Link::instance().notifikasi().isEmpty());
+    }
+
+    // A store too large to read is kept, not replaced by the next message.
+    void unreadableStoreIsKept()
+    {
+        TestPlatform p;
+        const QString path = SharedFiles().documentPath("notifikasi");
+        const QByteArray big = "[" + QByteArray(SharedFiles::kMaxStore, ' ') + "]";
+        QVERIFY(LocalFiles::write(path, big));
+        Link::instance().setNotifikasi({});
+        SharedFiles().tkload();
+        QVERIFY(Link::instance().notifikasi().isEmpty());
+        PesanPush::getDataFcm(pesan(R"({"data":{"id":"PAY-9"}})"));
+        QCOMPARE(Link::instance().notifikasi().size(), 1); // listed for this run
+        QCOMPARE(QFileInfo(path).size(), big.size());      // the file is untouched
+        // Once it can be read again (here: smaller), writing resumes.
+        QVERIFY(LocalFiles::write(path, "[]"));
+        SharedFiles().tkload();
+        PesanPush::getDataFcm(pesan(R"({"data":{"id":"PAY-10"}})"));
+        QCOMPARE(QJsonDocument::fromJson(LocalFiles::read(path).value_or("")).array().size(), 1);
     }
 
     void messageDefaults_data()

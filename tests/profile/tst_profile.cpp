@@ -215,6 +215,81 @@ private slots:
         QVERIFY(!view->find("tanggalPicker")->isVisible());
     }
 
+    // Opens the form of the profile editor and saves it, as a candidate does:
+    // "Update Profil", then "Simpan" at the bottom of the page.
+    void saveProfile(AppView &view, const QList<QPair<const char *, QString>> &typed = {})
+    {
+        QQuickItem *scroller = view.find("akunScroller");
+        QQuickItem *button = nullptr;
+        QTRY_VERIFY((button = view.find("tombolAkun")));
+        const auto toBottom = [&] {
+            scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+        };
+        toBottom();
+        view.click(button);
+        QTRY_COMPARE(button->property("text").toString(), QStringLiteral("Simpan"));
+        typeInto(view, typed);
+        toBottom();
+        view.click(button);
+        QVERIFY(view.settle());
+    }
+
+    // A phone number the server sends as a number is shown, and sent back, as its text.
+    void numbersKeepTheirText()
+    {
+        QVERIFY(m_server->setFault("api/user/profilefull", "body",
+                                   {{"body", R"({"result":"success","title":{"name":"Budi Santoso","email":"budi.santoso@contoh.id",)"
+                                             R"("no_hp":81234567890,"no_hp_ortu":null,"tempat_lahir":"Bandung","tanggal_lahir":"2000-01-31",)"
+                                             R"("alamat":"Jl. Merdeka","jenis_kelamin":"Laki-laki"}})"}}));
+        auto view = signedIn(Layar::Akun);
+        QVERIFY(view);
+        QTRY_COMPARE(view->find("nilai-HP")->property("text").toString(), QStringLiteral("81234567890"));
+        QVERIFY(m_server->clearFaults());
+        saveProfile(*view);
+        QTRY_COMPARE(Dialogs::instance().topTitle(), QStringLiteral("Berhasil"));
+        const auto form = lastForm(*m_server, "//api/user/updateprofil");
+        QCOMPARE(form.at(2), qMakePair(QStringLiteral("hp"), QStringLiteral("81234567890")));
+        QCOMPARE(form.at(3), qMakePair(QStringLiteral("hpo"), QString()));
+    }
+
+    // A 401 to the profile save or the password change is an answer like
+    // any other: its body decides, nobody is signed out, the form keeps
+    // what was typed.
+    void answered401KeepsTheForm_data()
+    {
+        QTest::addColumn<bool>("profile");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("profile, a title") << true << R"({"result":"error","title":"Sesi tidak sah"})" << "Sesi tidak sah";
+        QTest::newRow("profile, no result") << true << R"({"message":"Unauthenticated."})" << "Tidak Terjadi apa apa";
+        QTest::newRow("password, a title") << false << R"({"result":"error","title":"Password lama salah"})" << "Password lama salah";
+    }
+    void answered401KeepsTheForm()
+    {
+        QFETCH(bool, profile);
+        QFETCH(QString, body);
+        QFETCH(QString, dialog);
+        auto view = signedIn(profile ? Layar::Akun : Layar::Password);
+        QVERIFY(view);
+        const QString token = Link::instance().token();
+        const QString route = profile ? "api/user/updateprofil" : "api/user/gantisandi";
+        QVERIFY(m_server->setFault(route, "status", {{"status", "401"}, {"body", body}}));
+        if (profile) {
+            QTRY_VERIFY(AkunProfil::instance().initAkunState());
+            saveProfile(*view, {{"isian-Tempat Lahir", " Kidul"}});
+        } else {
+            typeInto(*view, {{"password-lama", "salah999"}, {"password-baru", "baru12345"}, {"password-konfirmasi", "baru12345"}});
+            QVERIFY(view->click("tombolGanti"));
+        }
+        QTRY_COMPARE(Dialogs::instance().topContent(), dialog);
+        QCOMPARE(view->currentName(), profile ? QStringLiteral("Akun") : QStringLiteral("Password"));
+        QCOMPARE(Link::instance().token(), token);
+        if (profile)
+            QVERIFY(AkunProfil::instance().property("ctempatl").toString().endsWith(" Kidul"));
+        else
+            QCOMPARE(view->find("password-lama")->property("text").toString(), QStringLiteral("salah999"));
+    }
+
     void signOutForgetsTheForm()
     {
         auto view = signedIn(Layar::Akun);
