@@ -54,7 +54,7 @@ Rectangle {
             clip: true
             spacing: 12 * page.s
             boundsBehavior: Flickable.DragOverBounds
-            onDragEnded: if (contentY < -80 * page.s) logika._refresh()
+            onDragEnded: if (contentY - originY < -80 * page.s) logika._refresh()
             model: logika.kelas
             header: Item {
                 width: list.width

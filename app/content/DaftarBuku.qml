@@ -21,7 +21,7 @@ Rectangle {
         contentHeight: isi.height + 32 * page.s
         clip: true
         boundsBehavior: Flickable.DragOverBounds
-        onDragEnded: if (contentY < -80 * page.s) logika._refresh()
+        onDragEnded: if (contentY - originY < -80 * page.s) logika._refresh()
         Column {
             id: isi
             y: 8 * page.s

@@ -53,19 +53,25 @@ std::optional<QList<CariGaleri>> GaleriState::baca(const QJsonObject &body)
 void GaleriState::_getGaleri()
 {
     const QString alamat = Link::instance().alamat(QStringLiteral("api/gallery?page=%1").arg(Link::instance().pagegaleri()));
-    ServerApi::instance().get(alamat, this, [this](const ApiReply &reply) {
-        const auto list = baca(reply.object());
-        if (!list)
-            return true; // another shape: the list stays, without a message
-        QList<QVariantMap> rows;
-        for (const CariGaleri &g : *list)
-            rows << QVariantMap{{QStringLiteral("idGaleri"), QString::number(g.id)},
-                                {QStringLiteral("gambar"), g.gambar},
-                                {QStringLiteral("judul"), g.judul.isNull() ? QStringLiteral("-") : g.judul},
-                                {QStringLiteral("content"), g.content}};
-        m_daftar.reset(rows);
-        return true;
-    });
+    // Another shape, even a body that is not JSON, keeps the list without a message.
+    ApiOptions options;
+    options.quietOnUnreadable = true;
+    ServerApi::instance().get(
+        alamat, this,
+        [this](const ApiReply &reply) {
+            const auto list = baca(reply.object());
+            if (!list)
+                return true;
+            QList<QVariantMap> rows;
+            for (const CariGaleri &g : *list)
+                rows << QVariantMap{{QStringLiteral("idGaleri"), QString::number(g.id)},
+                                    {QStringLiteral("gambar"), g.gambar},
+                                    {QStringLiteral("judul"), g.judul.isNull() ? QStringLiteral("-") : g.judul},
+                                    {QStringLiteral("content"), g.content}};
+            m_daftar.reset(rows);
+            return true;
+        },
+        options);
 }
 
 void GaleriState::buka(const QString &id)

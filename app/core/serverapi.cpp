@@ -271,10 +271,19 @@ void ServerApi::finished(quint64 id, const HttpResult &result)
 
     // After a sign-out the answer is handed over whatever its body: the
     // sign-out is the whole reaction, never a connection failure on top.
+    const auto unreadable = [&](const QString &why) {
+        if (!call.options.quietOnUnreadable)
+            return failNow(why);
+        qCDebug(lcApi).noquote() << "ServerApi: answer kept out:" << call.path << why << "- begins with"
+                                 << answer.body.left(80);
+        if (!late)
+            done(call);
+        forget(id);
+    };
     const bool fileAnswer = !call.options.berkas.isEmpty() && answer.status >= 200 && answer.status <= 299;
     const auto text = fileAnswer ? std::optional<QString>(QString()) : decodeBody(answer.body, result.contentType);
     if (!text && !signedOut)
-        return failNow(QStringLiteral("body not valid in its charset"));
+        return unreadable(QStringLiteral("body not valid in its charset"));
     answer.text = text.value_or(QString());
 
     if (!fileAnswer) {
@@ -282,7 +291,7 @@ void ServerApi::finished(quint64 id, const HttpResult &result)
         answer.json = QJsonDocument::fromJson(answer.text.toUtf8(), &error);
         if (error.error != QJsonParseError::NoError) {
             if (!signedOut)
-                return failNow(QStringLiteral("body is not JSON: ") + error.errorString());
+                return unreadable(QStringLiteral("body is not JSON: ") + error.errorString());
             answer.json = QJsonDocument();
         }
     }

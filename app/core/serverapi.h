@@ -45,6 +45,10 @@ struct ApiOptions {
     // A 401 ends the session; false where the status is not examined and the
     // body alone decides.
     bool signOutOn401 = true;
+    // An answer whose body is not JSON (an HTML page of a proxy) is no
+    // failure: no dialog, the handler is not run, a debug line shows the
+    // body's first bytes. Failures of the connection are still failures.
+    bool quietOnUnreadable = false;
     // Called after the standard failure reaction (dialog or log line), while
     // the receiver lives.
     std::function<void()> onFailure;

@@ -136,7 +136,7 @@ Rectangle {
             contentHeight: Math.max(content.height + 30 * page.s, height + 1)
             boundsBehavior: Flickable.DragOverBounds
             readonly property real pullDistance: 80 * page.s
-            onDragEnded: if (contentY < -pullDistance) logika._refresh()
+            onDragEnded: if (contentY - originY < -pullDistance) logika._refresh()
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -21,7 +21,7 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         clip: true
         boundsBehavior: Flickable.DragOverBounds
-        onDragEnded: if (contentY < -80 * page.s) logika._refresh()
+        onDragEnded: if (contentY - originY < -80 * page.s) logika._refresh()
         model: logika.daftar
         footer: Item { width: 1; height: 96 * page.s }
         header: Item {

@@ -81,7 +81,7 @@ Rectangle {
         contentHeight: body.height + 40 * page.s
         clip: true
         boundsBehavior: Flickable.DragOverBounds
-        onDragEnded: if (contentY < -80 * page.s) logika._refresh()
+        onDragEnded: if (contentY - originY < -80 * page.s) logika._refresh()
 
         Column {
             id: body

@@ -29,7 +29,7 @@ Rectangle {
         contentHeight: isi.height + 40 * page.s
         clip: true
         boundsBehavior: Flickable.DragOverBounds
-        onDragEnded: if (contentY < -80 * page.s) logika._refresh()
+        onDragEnded: if (contentY - originY < -80 * page.s) logika._refresh()
         ScrollBar.vertical: ScrollBar {}
 
         Column {

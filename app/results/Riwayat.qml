@@ -24,7 +24,7 @@ Rectangle {
         clip: true
         spacing: 12 * page.s
         boundsBehavior: Flickable.DragOverBounds
-        onDragEnded: if (contentY < -80 * page.s) logika._refresh()
+        onDragEnded: if (contentY - originY < -80 * page.s) logika._refresh()
         model: logika.daftar
         header: Item {
             width: list.width

@@ -41,7 +41,10 @@ std::optional<QList<CariRiwayat>> RiwayatState::baca(const QJsonObject &body)
 void RiwayatState::_getRiwayat()
 {
     const QString alamat = Link::instance().apiRiwayat() + QStringLiteral("?page=%1").arg(Link::instance().pageriwayat());
-    // The status is not examined: any answer of the right shape is the history.
+    // The status is not examined: any answer of the right shape is the
+    // history; anything else, even a body that is not JSON, keeps the list.
+    ApiOptions options;
+    options.quietOnUnreadable = true;
     ServerApi::instance().get(
         alamat, this,
         [this](const ApiReply &reply) {
@@ -55,7 +58,8 @@ void RiwayatState::_getRiwayat()
                                     {QStringLiteral("tanggal"), r.tanggal}};
             m_daftar.reset(rows);
             return true;
-        });
+        },
+        options);
 }
 
 void RiwayatState::buka(const QString &id)

@@ -60,7 +60,7 @@ Rectangle {
             spacing: 12 * page.s
             boundsBehavior: Flickable.DragOverBounds
             model: logika.data
-            onDragEnded: if (contentY < -80 * page.s) logika._refresh()
+            onDragEnded: if (contentY - originY < -80 * page.s) logika._refresh()
             header: Item {
                 width: list.width
                 height: logika.data.count === 0 ? 160 * page.s : 0

@@ -30,7 +30,7 @@ Rectangle {
         clip: true
         spacing: 14 * page.s
         boundsBehavior: Flickable.DragOverBounds
-        onDragEnded: if (contentY < -80 * page.s) logika._refresh()
+        onDragEnded: if (contentY - originY < -80 * page.s) logika._refresh()
         model: logika.promo
         header: Item {
             width: list.width

@@ -193,6 +193,13 @@ private slots:
         QVERIFY(view->settle());
         QCOMPARE(state->daftar()->count(), 4); // kept, without a message
         QVERIFY(Dialogs::instance().open().isEmpty());
+        // Not JSON at all (a proxy's error page): kept as quietly.
+        QVERIFY(m_server->setFault("api/gallery", "body",
+                                   {{"body", "<html>502 Bad Gateway</html>"}, {"content_type", "text/html"}, {"times", "1"}}));
+        state->_refresh();
+        QVERIFY(view->settle());
+        QCOMPARE(state->daftar()->count(), 4);
+        QVERIFY(Dialogs::instance().open().isEmpty());
     }
 
     void entryFailures_data()

@@ -116,6 +116,13 @@ private slots:
         QVERIFY(view);
         QVERIFY(shown(*view, "riwayatKosong"));
         QCOMPARE(m_server->countRequests("/api/ujian/histori?page=1"), 1);
+        // Pull to refresh: a drag upward, or a short one down, asks nothing;
+        // pulling well down from the resting place asks again.
+        QVERIFY(view->drag("riwayatList", -60));
+        QVERIFY(view->drag("riwayatList", 40));
+        QCOMPARE(m_server->countRequests("/api/ujian/histori?page=1"), 1);
+        QVERIFY(view->drag("riwayatList", 220));
+        QTRY_COMPARE(m_server->countRequests("/api/ujian/histori?page=1"), 2);
         QVERIFY(view->click("lihatJadwalTes"));
         QTRY_COMPARE(view->currentName(), QStringLiteral("Jadwal"));
     }
@@ -144,13 +151,23 @@ private slots:
         QCOMPARE(view->find("judulNilai")->property("text").toString(), QStringLiteral("Tes Bahasa Inggris Reguler"));
     }
 
-    // A reply of another shape keeps the list; a refresh asks again.
+    // A reply of another shape keeps the list, even one that is not JSON at
+    // all (a proxy's error page); a refresh asks again.
+    void historyKeepsItsListOnAWrongReply_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("another shape") << R"({"exams":{"data":{}}})" << "application/json";
+        QTest::newRow("an HTML page") << "<html><body>502 Bad Gateway</body></html>" << "text/html";
+    }
     void historyKeepsItsListOnAWrongReply()
     {
+        QFETCH(QString, body);
+        QFETCH(QString, type);
         auto view = fresh(Layar::Riwayat);
         QVERIFY(view);
         auto *state = view->currentItem()->findChild<RiwayatState *>();
-        QVERIFY(m_server->setFault("api/ujian/histori", "body", {{"body", R"({"exams":{"data":{}}})"}, {"times", "1"}}));
+        QVERIFY(m_server->setFault("api/ujian/histori", "body", {{"body", body}, {"content_type", type}, {"times", "1"}}));
         state->_refresh();
         QVERIFY(view->settle());
         QCOMPARE(state->daftar()->count(), 1);

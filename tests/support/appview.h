@@ -149,6 +149,23 @@ public:
         const QPointF local(item->width() * at.x(), item->height() * at.y());
         QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, item->mapToScene(local).toPoint());
     }
+    // A finger's drag over the named item: down by `dy` pixels (up when
+    // negative), in small steps at a person's pace, then let go.
+    bool drag(const char *name, qreal dy)
+    {
+        if (!settle())
+            return false;
+        QQuickItem *item = find(name);
+        if (!item)
+            return false;
+        const QPoint start = item->mapToScene(QPointF(item->width() / 2, item->height() / 3)).toPoint();
+        QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, start);
+        constexpr int kSteps = 12;
+        for (int i = 1; i <= kSteps; ++i)
+            QTest::mouseMove(&view, start + QPoint(0, int(dy * i / kSteps)), 16);
+        QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, start + QPoint(0, int(dy)), 16);
+        return settle();
+    }
     // Types into whatever has the keyboard focus.
     void type(const QString &text)
     {
