@@ -48,39 +48,45 @@ Rectangle {
                 readonly property real sel: width / 8
                 Repeater {
                     model: logika.kategori.daftar
-                    delegate: Column {
+                    // A square cell, its icon and name centred in it.
+                    delegate: Item {
                         id: kat
                         required property string idBuku
                         required property string thumbnail
                         required property string nama
                         objectName: "kategori-" + idBuku
                         width: parent.sel
-                        spacing: 6 * page.s
+                        height: width
                         Accessible.role: Accessible.Button
                         Accessible.name: nama
-                        Rectangle {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: 48 * page.s
-                            height: width
-                            radius: width / 2
-                            clip: true
-                            color: "#e3edf7"
-                            Image {
-                                anchors.fill: parent
-                                source: kat.thumbnail
-                                fillMode: Image.PreserveAspectCrop
-                                sourceSize.width: 96
-                                asynchronous: true
-                            }
-                        }
-                        Text {
+                        Column {
+                            anchors.centerIn: parent
                             width: parent.width
-                            text: kat.nama
-                            textFormat: Text.PlainText
-                            horizontalAlignment: Text.AlignHCenter
-                            elide: Text.ElideRight
-                            font.pixelSize: 13 * page.s
-                            color: Tema.teks
+                            spacing: 6 * page.s
+                            Rectangle {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                width: 48 * page.s
+                                height: width
+                                radius: width / 2
+                                clip: true
+                                color: "#e3edf7"
+                                Image {
+                                    anchors.fill: parent
+                                    source: kat.thumbnail
+                                    fillMode: Image.PreserveAspectCrop
+                                    sourceSize.width: 96
+                                    asynchronous: true
+                                }
+                            }
+                            Text {
+                                width: parent.width
+                                text: kat.nama
+                                textFormat: Text.PlainText
+                                horizontalAlignment: Text.AlignHCenter
+                                elide: Text.ElideRight
+                                font.pixelSize: 13 * page.s
+                                color: Tema.teks
+                            }
                         }
                         TapHandler { onTapped: logika.bukaKategori(kat.idBuku, kat.nama) }
                     }

@@ -51,18 +51,26 @@ Rectangle {
             text: isian.nilai
             onTextEdited: isian.diubah(text)
         }
-        TextArea {
-            objectName: "isianPanjang-" + isian.judul
+        // At most five lines tall; a longer text scrolls inside, clipped,
+        // never over what follows.
+        ScrollView {
+            objectName: "gulir-" + isian.judul
             visible: logika.editMode && isian.banyakBaris
             width: parent.width
-            height: Math.min(implicitHeight, 5 * 26 * page.s + topPadding + bottomPadding)
-            placeholderText: isian.petunjuk
-            wrapMode: TextEdit.Wrap
-            font.pixelSize: 18 * page.s
-            color: Tema.teks
-            text: isian.nilai
+            height: Math.min(panjang.implicitHeight, 5 * 26 * page.s + panjang.topPadding + panjang.bottomPadding)
+            clip: true
             background: Rectangle { radius: 12 * page.s; color: "#f5f9fd" }
-            onTextChanged: if (activeFocus) isian.diubah(text)
+            TextArea {
+                id: panjang
+                objectName: "isianPanjang-" + isian.judul
+                placeholderText: isian.petunjuk
+                wrapMode: TextEdit.Wrap
+                font.pixelSize: 18 * page.s
+                color: Tema.teks
+                text: isian.nilai
+                background: null
+                onTextChanged: if (activeFocus) isian.diubah(text)
+            }
         }
     }
 

@@ -102,6 +102,10 @@ private slots:
         QVERIFY(view->settle());
         QCOMPARE(state->kategori()->status(), QStringLiteral("success"));
         QCOMPARE(state->kategori()->daftar()->get(3).value("nama").toString(), QStringLiteral("Kategori"));
+        QQuickItem *cell = nullptr;
+        QTRY_VERIFY((cell = view->find("kategori-1")));
+        QVERIFY(cell->width() > 0);
+        QCOMPARE(cell->height(), cell->width()); // square cells
 
         QVERIFY(view->click("kategori-1"));
         QTRY_COMPARE(view->currentName(), QStringLiteral("EBookKategori"));

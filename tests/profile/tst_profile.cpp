@@ -290,6 +290,30 @@ private slots:
             QCOMPARE(view->find("password-lama")->property("text").toString(), QStringLiteral("salah999"));
     }
 
+    // An address of many lines scrolls inside its box and never reaches the
+    // "Simpan" button below it.
+    void longAddressStaysInItsBox()
+    {
+        auto view = signedIn(Layar::Akun);
+        QVERIFY(view);
+        QTRY_VERIFY(AkunProfil::instance().initAkunState());
+        QStringList lines;
+        for (int i = 1; i <= 12; ++i)
+            lines << QStringLiteral("Baris alamat %1").arg(i);
+        AkunProfil::instance().setProperty("calamat", lines.join('\n'));
+        QQuickItem *button = view->find("tombolAkun");
+        view->click(button);
+        QTRY_COMPARE(button->property("text").toString(), QStringLiteral("Simpan"));
+        QQuickItem *box = view->find("gulir-Alamat");
+        QQuickItem *area = view->find("isianPanjang-Alamat");
+        QVERIFY(box && area && box->isVisible());
+        QVERIFY(box->clip());
+        QVERIFY(area->implicitHeight() > box->height()); // there is more than the box shows
+        const qreal boxBottom = box->mapToScene(QPointF(0, box->height())).y();
+        QVERIFY2(boxBottom <= button->mapToScene(QPointF(0, 0)).y(), qPrintable(QString::number(boxBottom)));
+        QCOMPARE(area->property("text").toString(), lines.join('\n'));
+    }
+
     void signOutForgetsTheForm()
     {
         auto view = signedIn(Layar::Akun);
