@@ -1,14 +1,17 @@
 #include "desktopservices.h"
 
 #include "core/appmodule.h"
+#include "core/log.h"
 #include "platform/platformservices.h"
 
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QNetworkInformation>
 #include <QSettings>
 #include <QStandardPaths>
@@ -55,10 +58,20 @@ void DesktopWindowSizing::setMaximumSize(QSize size)
         m_window->setMaximumSize(size);
 }
 
+QString DesktopFileChooser::imageFilter()
+{
+    // The picture formats this Qt can read, e.g. "Gambar (*.bmp *.jpeg *.jpg *.png ...)".
+    QStringList patterns;
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format).toLower();
+    patterns.removeDuplicates();
+    return QStringLiteral("Gambar (%1)").arg(patterns.join(u' '));
+}
+
 void DesktopFileChooser::chooseImage(std::function<void(const QString &)> done)
 {
-    const QString path = QFileDialog::getOpenFileName(nullptr, QStringLiteral("Pilih foto"), QDir::homePath(),
-                                                      QStringLiteral("images (*)"));
+    const QString path =
+        QFileDialog::getOpenFileName(nullptr, QStringLiteral("Pilih foto"), QDir::homePath(), imageFilter());
     done(path);
 }
 
@@ -120,9 +133,19 @@ bool DesktopLocalNotifications::show(const LocalNotification &n)
         // The picture's title and summary, as the big-picture style shows them.
         body += QStringLiteral("<br><b>%1</b><br>%2").arg(n.imageTitle, n.imageSummary);
     }
-    const QDBusMessage reply = service->call(QStringLiteral("Notify"), QStringLiteral("zevanta"), uint(0),
-                                             n.imagePath, n.title, body, QStringList(), hints, int(-1));
-    return reply.type() == QDBusMessage::ReplyMessage;
+    // Sent without waiting: a slow notification service never holds up the
+    // interface. What it answers only reaches the debug log.
+    QDBusMessage call = QDBusMessage::createMethodCall(service->service(), service->path(), service->interface(),
+                                                       QStringLiteral("Notify"));
+    call << QStringLiteral("zevanta") << uint(0) << n.imagePath << n.title << body << QStringList()
+         << QVariant::fromValue(hints) << int(-1);
+    auto *watcher = new QDBusPendingCallWatcher(service->connection().asyncCall(call, 3000));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [id = n.id](QDBusPendingCallWatcher *w) {
+        if (w->isError())
+            qCDebug(lcHost).noquote() << "notification" << id << "not shown:" << w->error().message();
+        w->deleteLater();
+    });
+    return true;
 }
 
 namespace {

@@ -29,6 +29,8 @@ private:
 class DesktopFileChooser : public FileChooser {
 public:
     void chooseImage(std::function<void(const QString &)> done) override;
+    // The dialog's filter: the picture formats Qt can read.
+    static QString imageFilter();
 };
 
 // Cloud sign-in and push messaging are not available on this desktop.

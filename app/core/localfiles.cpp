@@ -85,6 +85,12 @@ bool LocalFiles::exists(const QString &path)
     return !path.isEmpty() && QFileInfo::exists(path);
 }
 
+qint64 LocalFiles::ukuran(const QString &path)
+{
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.isFile() ? info.size() : -1;
+}
+
 bool LocalFiles::remove(const QString &path)
 {
     return !path.isEmpty() && QFile::remove(path);

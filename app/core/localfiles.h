@@ -33,6 +33,8 @@ public:
     static std::optional<QByteArray> read(const QString &path, qint64 maxSize = kMaxSmallFile);
     static bool write(const QString &path, const QByteArray &content, Access access = Access::Normal);
     static bool exists(const QString &path);
+    // The size of a file in bytes; -1 when it is missing or not a file.
+    static qint64 ukuran(const QString &path);
     static bool remove(const QString &path);
 
 private:

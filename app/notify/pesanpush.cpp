@@ -26,7 +26,14 @@ void tunjukkan(LocalNotification n)
         qCDebug(lcNotify) << "local notification not shown" << n.id;
 }
 
+qint64 batasGambar = PesanPush::kBatasGambar;
+
 } // namespace
+
+void PesanPush::setBatasGambar(qint64 bytes)
+{
+    batasGambar = bytes;
+}
 
 QString PesanPush::berkasGambar(const QString &relatedid)
 {
@@ -79,6 +86,18 @@ void PesanPush::tampilnotifikasi(const QString &jenis, const QString &title, con
         return;
     }
     UnduhanHandlers h;
+    // Too large a picture is not held in memory: the transfer ends as soon
+    // as its declared length, or what has come, passes the limit.
+    auto unduhan = std::make_shared<std::weak_ptr<Unduhan>>();
+    const auto terlaluBesar = [unduhan](qint64 bytes) {
+        if (bytes <= batasGambar)
+            return;
+        qCDebug(lcNotify) << "notification picture abandoned: larger than" << batasGambar << "bytes";
+        if (const auto u = unduhan->lock())
+            u->batal();
+    };
+    h.mulai = terlaluBesar;
+    h.diterima = terlaluBesar;
     h.selesai = [n, path](const QByteArray &bytes) mutable {
         if (!LocalFiles::write(path, bytes, LocalFiles::Access::OwnerOnly))
             return;
@@ -87,7 +106,7 @@ void PesanPush::tampilnotifikasi(const QString &jenis, const QString &title, con
     };
     // A picture that cannot be fetched: the message stays listed, no notification.
     h.gagal = [](bool, const QString &why) { qCDebug(lcNotify) << "notification picture not fetched:" << why; };
-    ServerApi::instance().unduh(image, nullptr, h, 60000);
+    *unduhan = ServerApi::instance().unduh(image, nullptr, h, 60000);
 }
 
 static const bool registered = [] {

@@ -17,4 +17,9 @@ public:
     // Where a message's picture is kept: "" when the related identifier may
     // not name a file (not plain, or one of the application's own files).
     static QString berkasGambar(const QString &relatedid);
+
+    // A picture larger than this is abandoned while it arrives (the message
+    // stays listed, without a notification); tests make it smaller.
+    static constexpr qint64 kBatasGambar = 10 * 1024 * 1024;
+    static void setBatasGambar(qint64 bytes);
 };

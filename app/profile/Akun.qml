@@ -115,6 +115,11 @@ Rectangle {
                         anchors.fill: parent
                         source: logika.foto
                         fillMode: Image.PreserveAspectCrop
+                        // A camera's photo can be large: decoded off the
+                        // interface thread, at the size shown.
+                        asynchronous: true
+                        sourceSize.width: width
+                        sourceSize.height: height
                     }
                     AkunProfil2 {
                         visible: logika.foto === ""

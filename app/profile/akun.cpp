@@ -17,7 +17,8 @@
 
 namespace {
 const QString kFormatTanggal = QStringLiteral("yyyy-MM-dd");
-constexpr qint64 kFotoMaks = 32 * 1024 * 1024;
+// The largest photo sent: it goes Base64-encoded in a form field.
+constexpr qint64 kFotoMaks = AkunState::kFotoMaks;
 
 // A number (a phone number sent as one) reads as its text, so that a save
 // sends back what the server holds; a missing key empties the field.
@@ -186,6 +187,10 @@ void AkunState::_upload()
     }
     QByteArray photo;
     if (!m_fotoPath.isEmpty()) {
+        if (LocalFiles::ukuran(m_fotoPath) > kFotoMaks) {
+            Dialogs::instance().noResult(QStringLiteral("Foto terlalu besar"));
+            return;
+        }
         const auto bytes = LocalFiles::read(m_fotoPath, kFotoMaks);
         if (!bytes) {
             Dialogs::instance().noResult(QStringLiteral("Foto tidak dapat dibaca"));

@@ -72,6 +72,9 @@ class APP_EXPORT AkunState : public QObject {
     Q_PROPERTY(int tahunAkhir READ tahunAkhir CONSTANT)
 
 public:
+    // The largest photo the form sends.
+    static constexpr qint64 kFotoMaks = 32 * 1024 * 1024;
+
     explicit AkunState(QObject *parent = nullptr);
 
     bool editMode() const { return m_edit; }

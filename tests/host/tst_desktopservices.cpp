@@ -73,6 +73,14 @@ private slots:
         player.stop();
     }
 
+    // The photo chooser offers the picture files Qt reads, not every file.
+    void imageChooserFilter()
+    {
+        const QString filter = DesktopFileChooser::imageFilter();
+        QVERIFY2(filter.contains("*.png") && filter.contains("*.jpg") && filter.contains("*.jpeg"), qPrintable(filter));
+        QVERIFY(!filter.contains("(*)") && !filter.contains("* ") && !filter.contains("*)"));
+    }
+
     void documentsDirectoryIsPrivateToTheApplication()
     {
         QTemporaryDir home;

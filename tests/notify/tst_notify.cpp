@@ -186,6 +186,23 @@ private slots:
         QCOMPARE(Link::instance().notifikasi().size(), 1);
     }
 
+    // A picture larger than the limit is abandoned while it arrives: the
+    // message is listed, no notification is shown and no file kept.
+    void tooLargeAPicture()
+    {
+        TestPlatform p;
+        m_server->connectApp();
+        Link::instance().setNotifikasi({});
+        PesanPush::setBatasGambar(1024); // the banner is larger than this
+        const QString image = m_server->baseUrl() + "banner/banner-simulasi.png";
+        PesanPush::getDataFcm(QJsonObject{{"data", QJsonObject{{"id", "PAY-6"}, {"image", image}, {"relatedid", "66"}}}}.toVariantMap());
+        QVERIFY(waitSettled());
+        PesanPush::setBatasGambar(PesanPush::kBatasGambar);
+        QCOMPARE(p.notifications.shown.size(), 0);
+        QCOMPARE(Link::instance().notifikasi().size(), 1);
+        QVERIFY(!LocalFiles::exists(SharedFiles().documentPath("66")));
+    }
+
     void dateHeaders_data()
     {
         QTest::addColumn<QStringList>("dates");

@@ -217,7 +217,8 @@ private slots:
 
     // Opens the form of the profile editor and saves it, as a candidate does:
     // "Update Profil", then "Simpan" at the bottom of the page.
-    void saveProfile(AppView &view, const QList<QPair<const char *, QString>> &typed = {})
+    void saveProfile(AppView &view, const QList<QPair<const char *, QString>> &typed = {},
+                     const char *clickedInForm = nullptr)
     {
         QQuickItem *scroller = view.find("akunScroller");
         QQuickItem *button = nullptr;
@@ -229,6 +230,10 @@ private slots:
         view.click(button);
         QTRY_COMPARE(button->property("text").toString(), QStringLiteral("Simpan"));
         typeInto(view, typed);
+        if (clickedInForm) {
+            scroller->setProperty("contentY", 0);
+            QVERIFY(view.click(clickedInForm));
+        }
         toBottom();
         view.click(button);
         QVERIFY(view.settle());
@@ -288,6 +293,26 @@ private slots:
             QVERIFY(AkunProfil::instance().property("ctempatl").toString().endsWith(" Kidul"));
         else
             QCOMPARE(view->find("password-lama")->property("text").toString(), QStringLiteral("salah999"));
+    }
+
+    // A photo too large to send says so, and nothing is sent.
+    void photoTooLarge()
+    {
+        const QString path = m_dir.filePath("besar.jpg");
+        QFile big(path);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(AkunState::kFotoMaks + 1));
+        big.close();
+        FakeChooser chooser;
+        chooser.path = path;
+        auto view = signedIn(Layar::Akun);
+        QVERIFY(view);
+        PlatformServices::instance().add<FileChooser>(&chooser);
+        const int saves = m_server->countRequests("//api/user/updateprofil");
+        saveProfile(*view, {}, "tombolKamera");
+        QCOMPARE(chooser.asked, 1);
+        QTRY_COMPARE(Dialogs::instance().topContent(), QStringLiteral("Foto terlalu besar"));
+        QCOMPARE(m_server->countRequests("//api/user/updateprofil"), saves);
     }
 
     // An address of many lines scrolls inside its box and never reaches the
