@@ -10,6 +10,7 @@
 
 #include <QDebug>
 #include <QQuickView>
+#include <QWindow>
 #include <QScreen>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -30,8 +31,20 @@ void Startup::run()
         // A window manager reports full screen before it has resized the
         // window: the size is fixed only once the window covers its screen.
         const auto whenCovering = [this] {
-            if (m_window.visibility() == QWindow::FullScreen && m_window.screen()
-                && m_window.size() == m_window.screen()->geometry().size())
+            if (m_window.visibility() != QWindow::FullScreen || !m_window.screen())
+                return;
+            if (m_fixedByFallback) {
+                // A slow window manager went full screen after the fallback
+                // fixed the size: let the window take its screen, then fix it.
+                m_fixedByFallback = false;
+                m_windowFixed = false;
+                if (WindowSizing *sizing = PlatformServices::instance().get<WindowSizing>()) {
+                    constexpr int kTanpaBatas = (1 << 24) - 1; // the largest size Qt gives a window
+                    sizing->setMinimumSize(QSize(0, 0));
+                    sizing->setMaximumSize(QSize(kTanpaBatas, kTanpaBatas));
+                }
+            }
+            if (m_window.size() == m_window.screen()->geometry().size())
                 fixWindow();
         };
         connect(&m_window, &QWindow::visibilityChanged, this, whenCovering);
@@ -39,8 +52,10 @@ void Startup::run()
         connect(&m_window, &QWindow::heightChanged, this, whenCovering);
         // Window systems that never report full screen still get a fixed size.
         QTimer::singleShot(1500, this, [this] {
-            if (m_window.visibility() != QWindow::FullScreen)
+            if (m_window.visibility() != QWindow::FullScreen) {
                 fixWindow();
+                m_fixedByFallback = m_windowFixed;
+            }
         });
         sizing->setFullScreen(true);
     } else {

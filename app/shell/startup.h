@@ -43,4 +43,5 @@ private:
     bool m_started = false;
     bool m_notificationsReady = false;
     bool m_windowFixed = false;
+    bool m_fixedByFallback = false; // fixed before any full screen was reported
 };

@@ -488,8 +488,12 @@ private slots:
         Navigator::instance().replace(Layar::ZEVAPDFViewer, {{"berkas", path}, {"kembali", kembali}});
         QTRY_COMPARE(view.currentName(), QStringLiteral("ZEVAPDFViewer"));
         QVERIFY(view.settle());
-        auto *state = view.currentItem()->findChild<ZEVAPDFViewerState *>();
-        QQuickItem *halaman = view.find("halamanPdf");
+        // A slow build may make the page area after the screen is current:
+        // wait for it rather than assume it.
+        ZEVAPDFViewerState *state = nullptr;
+        QQuickItem *halaman = nullptr;
+        QTRY_VERIFY((state = view.currentItem()->findChild<ZEVAPDFViewerState *>()));
+        QTRY_VERIFY((halaman = view.find("halamanPdf")));
         if (pages == 0) {
             QTest::qWait(200);
             QVERIFY(state->loading());
@@ -497,7 +501,8 @@ private slots:
             QVERIFY(!view.find("navigasiHalaman")->isVisible());
         } else {
             QTRY_VERIFY(halaman->property("tergambar").toBool());
-            QQuickItem *area = view.find("areaHalaman");
+            QQuickItem *area = nullptr;
+            QTRY_VERIFY((area = view.find("areaHalaman")));
             const qreal scale = std::min({1.0, area->width() / points.width(), area->height() / points.height()});
             QVERIFY(points.height() < area->height() ? scale == 1.0 : scale < 1.0);
             QCOMPARE(QSizeF(halaman->width(), halaman->height()),

@@ -11,6 +11,7 @@
 #include "core/session.h"
 #include "shell/splash.h"
 #include "shell/startup.h"
+#include "platform/platformservices.h"
 
 #include <QDate>
 #include <QQmlComponent>
@@ -134,6 +135,40 @@ private slots:
         QMetaObject::invokeMethod(button, "clicked");
         QCOMPARE(shell.platform.urls.opened.size(), 2);
         QVERIFY(Dialogs::instance().open().isEmpty());
+    }
+
+    // A window manager that goes full screen only after the 1.5 s fallback
+    // fixed the window's size: the window still ends covering its screen,
+    // fixed at that size.
+    void lateFullScreenStillCovers()
+    {
+        struct SlowSizing : WindowSizing {
+            QWindow *window = nullptr;
+            void setFullScreen(bool) override {} // the window manager acts later
+            QSize windowSize() const override { return window->size(); }
+            void setMinimumSize(QSize s) override { window->setMinimumSize(s); }
+            void setMaximumSize(QSize s) override { window->setMaximumSize(s); }
+        };
+        TestPlatform platform;
+        QQuickView view;
+        SlowSizing sizing;
+        sizing.window = &view;
+        PlatformServices::instance().add<WindowSizing>(&sizing);
+        AppSettings settings;
+        settings.fullScreen = true;
+        App::prepareEngine(*view.engine(), settings);
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.resize(1024, 640);
+        view.show();
+        Startup startup(view, settings);
+        startup.run();
+        QTRY_COMPARE_WITH_TIMEOUT(view.maximumSize(), QSize(1024, 640), 5000); // the fallback
+        const QSize screen = view.screen()->geometry().size();
+        QVERIFY(screen != QSize(1024, 640));
+        view.showFullScreen(); // at last
+        QTRY_COMPARE(view.size(), screen);
+        QTRY_COMPARE(view.maximumSize(), screen);
+        QCOMPARE(view.minimumSize(), screen);
     }
 
     void startupRestoresTheToken_data()
