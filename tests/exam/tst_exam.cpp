@@ -125,6 +125,23 @@ class TestExam : public QObject {
         m_server->signInApp();
     }
 
+    // A fresh stand-in and the exam screen of section `seksi` on it, as
+    // entering it leaves it; nullptr when it does not come up.
+    std::unique_ptr<AppView> ujianDiLayar(int seksi)
+    {
+        m_server = std::make_unique<DemoServer>();
+        if (!m_server->isRunning())
+            return nullptr;
+        auto view = std::make_unique<AppView>(m_server->baseUrl());
+        m_server->signInApp();
+        if (!view->load())
+            return nullptr;
+        Navigator::instance().replace(Layar::Ujian, {{"ujianId", "21"}, {"dokumen", teks(dokumen(*m_server, seksi))}});
+        if (!QTest::qWaitFor([&view] { return view->currentName() == u"Ujian"; }))
+            return nullptr;
+        return view;
+    }
+
 private slots:
     void init()
     {
@@ -604,12 +621,9 @@ private slots:
         QFETCH(QString, route);
         QFETCH(QString, body);
         QFETCH(QString, type);
-        fresh();
-        AppView view(m_server->baseUrl());
-        m_server->signInApp();
-        QVERIFY(view.load());
-        Navigator::instance().replace(Layar::Ujian, {{"ujianId", "21"}, {"dokumen", teks(dokumen(*m_server, 1))}});
-        QTRY_COMPARE(view.currentName(), QStringLiteral("Ujian"));
+        auto screen = ujianDiLayar(1);
+        QVERIFY(screen);
+        AppView &view = *screen;
         QVERIFY(m_server->setFault(route, "status", {{"status", "401"}, {"body", body}, {"content_type", type}}));
         QVERIFY(view.click("pilihan1"));
         if (route.contains("jawab"))
@@ -797,12 +811,9 @@ private slots:
     // Through the screen: the buttons, the keyboard, the grid, the back action.
     void examScreen()
     {
-        fresh();
-        AppView view(m_server->baseUrl());
-        m_server->signInApp();
-        QVERIFY(view.load());
-        Navigator::instance().replace(Layar::Ujian, {{"ujianId", "21"}, {"dokumen", teks(dokumen(*m_server, 1))}});
-        QTRY_COMPARE(view.currentName(), QStringLiteral("Ujian"));
+        auto screen = ujianDiLayar(1);
+        QVERIFY(screen);
+        AppView &view = *screen;
         QVERIFY(view.settle());
         auto *u = view.currentItem()->findChild<UjianState *>();
         QVERIFY(u);
@@ -873,12 +884,9 @@ private slots:
     {
         QFETCH(bool, mouse);
         QFETCH(bool, enter);
-        fresh();
-        AppView view(m_server->baseUrl());
-        m_server->signInApp();
-        QVERIFY(view.load());
-        Navigator::instance().replace(Layar::Ujian, {{"ujianId", "21"}, {"dokumen", teks(dokumen(*m_server, 1))}});
-        QTRY_COMPARE(view.currentName(), QStringLiteral("Ujian"));
+        auto screen = ujianDiLayar(1);
+        QVERIFY(screen);
+        AppView &view = *screen;
         QVERIFY(view.settle());
         auto *u = view.currentItem()->findChild<UjianState *>();
         QVERIFY(u);
