@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDateTime>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace {
@@ -89,6 +91,23 @@ qint64 LocalFiles::ukuran(const QString &path)
 {
     const QFileInfo info(path);
     return !path.isEmpty() && info.isFile() ? info.size() : -1;
+}
+
+int LocalFiles::hapusSisaTulisan(const QString &dir, const std::function<bool(const QString &name)> &ours)
+{
+    if (dir.isEmpty())
+        return 0;
+    static const QRegularExpression sisa(QStringLiteral(R"(^(.+)\.[A-Za-z0-9]{6}$)"));
+    const QDateTime sebelum = QDateTime::currentDateTimeUtc().addSecs(-60);
+    int removed = 0;
+    const QFileInfoList entries = QDir(dir).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo &info : entries) {
+        const QRegularExpressionMatch m = sisa.match(info.fileName());
+        if (m.hasMatch() && ours(m.captured(1)) && info.lastModified().toUTC() < sebelum
+            && QFile::remove(info.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
 }
 
 bool LocalFiles::remove(const QString &path)

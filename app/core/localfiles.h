@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class PathService;
@@ -36,6 +37,12 @@ public:
     // The size of a file in bytes; -1 when it is missing or not a file.
     static qint64 ukuran(const QString &path);
     static bool remove(const QString &path);
+
+    // A write killed before it ended leaves its temporary beside the file,
+    // named "<name>.XXXXXX". Removes those in `dir` whose <name> `ours`
+    // accepts and that are older than a minute (another instance's write may
+    // still be on its way); returns how many went.
+    static int hapusSisaTulisan(const QString &dir, const std::function<bool(const QString &name)> &ours);
 
 private:
     PathService *m_paths;

@@ -2,6 +2,9 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QtConcurrent/QtConcurrentRun>
 #include <atomic>
 
 #include "core/fungsi.h"
@@ -75,6 +78,35 @@ namespace {
 // it is kept as it is rather than replaced by a store of the new messages.
 std::atomic<bool> storeTertahan{false};
 } // namespace
+
+bool SharedFiles::namaDokumen(const QString &name)
+{
+    // The application's own files, kept books, and notification pictures
+    // (named by a plain identifier).
+    static const QRegularExpression buku(QStringLiteral(R"(^e-book-[A-Za-z0-9_-]+\.pdf$)"));
+    return milikAplikasi(name) || buku.match(name).hasMatch() || LocalFiles::namaPolos(name);
+}
+
+bool SharedFiles::namaSementara(const QString &name)
+{
+    // Time files, listening audio and temporary book copies.
+    static const QRegularExpression sementara(QStringLiteral(R"(^(waktu_[A-Za-z0-9_-]+|suara_[0-9]+\.mp3|e-book-[A-Za-z0-9_-]+\.pdf)$)"));
+    return sementara.match(name).hasMatch();
+}
+
+void SharedFiles::hapusSisaTulisan() const
+{
+    // The folders, as the path service names them; none when it names none.
+    const auto folder = [](const QString &path) { return path.isEmpty() ? QString() : QFileInfo(path).path(); };
+    const QString dokumen = folder(m_files.documentPath(kTokenFile));
+    const QString sementara = folder(m_files.temporaryPath(kTokenFile));
+    (void)QtConcurrent::run([dokumen, sementara] {
+        const int n = LocalFiles::hapusSisaTulisan(dokumen, namaDokumen)
+                      + LocalFiles::hapusSisaTulisan(sementara, namaSementara);
+        if (n > 0)
+            qCDebug(lcCore) << "start-up: removed" << n << "temporaries of writes that never ended";
+    });
+}
 
 void SharedFiles::tkload() const
 {

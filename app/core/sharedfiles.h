@@ -44,6 +44,14 @@ public:
     bool tksimpan() const;
     QString documentPath(const QString &name) const { return m_files.documentPath(name); }
 
+    // Removes what writes killed before they ended left behind in the
+    // documents and temporary directories (see LocalFiles::hapusSisaTulisan),
+    // off the interface thread.
+    void hapusSisaTulisan() const;
+    // Whether `name` is one of the files the application writes.
+    static bool namaDokumen(const QString &name);
+    static bool namaSementara(const QString &name);
+
     // A switch file is off only when it holds exactly "y".
     static bool switchIsOn(const std::optional<QByteArray> &content);
 

@@ -111,6 +111,7 @@ void Startup::tokenRestored(const std::optional<QString> &token)
     files.ambilnotif();
     files.ambilanimasisplash();
     files.tkload();
+    files.hapusSisaTulisan();
     // Push set-up: local notifications, the message handler, the service.
     // Local notifications talk to the session bus, which can take long (a
     // bus started on demand): they wait for the first frame, so the root

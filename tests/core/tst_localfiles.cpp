@@ -9,7 +9,9 @@
 #include "core/session.h"
 #include "core/sharedfiles.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -201,6 +203,40 @@ private slots:
         Session::instance().noUser();
         QCOMPARE(Link::instance().token(), QString());
         QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Login"));
+    }
+
+    // What killed writes left ("<name>.XXXXXX") goes at the next start: only
+    // beside the application's own names, only when older than a minute.
+    void leftoversOfKilledWrites()
+    {
+        TestPlatform p;
+        const QString docs = p.paths.documents.path(), temp = p.paths.temporary.path();
+        const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-600);
+        const auto make = [&](const QString &dir, const QString &name, bool aged) {
+            const QString path = dir + '/' + name;
+            put(path, "x");
+            if (aged) {
+                QFile f(path);
+                QVERIFY(f.open(QIODevice::ReadWrite) && f.setFileTime(old, QFileDevice::FileModificationTime));
+            }
+        };
+        const QStringList gone{docs + "/token.txt.AbC123", docs + "/notifikasi.fxjpuW", docs + "/e-book-3.pdf.wKNjUx",
+                               docs + "/77.q1W2e3", temp + "/waktu_21_1_e3b0c44298fc1c14.hrMxwc",
+                               temp + "/suara_104.mp3.Zz9Zz9"};
+        const QStringList kept{docs + "/token.txt", docs + "/token.txt.abcde", docs + "/catatan.txt.AbC123",
+                               temp + "/lain.mp3.Zz9Zz9", temp + "/suara_105.mp3.Yy8Yy8" /* too recent */};
+        for (const QString &path : gone)
+            make(QFileInfo(path).path(), QFileInfo(path).fileName(), true);
+        for (const QString &path : kept)
+            make(QFileInfo(path).path(), QFileInfo(path).fileName(), !path.contains("suara_105"));
+        QCOMPARE(LocalFiles::hapusSisaTulisan(docs, SharedFiles::namaDokumen)
+                     + LocalFiles::hapusSisaTulisan(temp, SharedFiles::namaSementara),
+                 int(gone.size()));
+        for (const QString &path : gone)
+            QVERIFY2(!QFile::exists(path), qPrintable(path));
+        for (const QString &path : kept)
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+        QCOMPARE(LocalFiles::hapusSisaTulisan(QString(), SharedFiles::namaDokumen), 0);
     }
 
     void settingsPrecedence()
