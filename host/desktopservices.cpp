@@ -184,8 +184,8 @@ QString DesktopPaths::temporaryDirectory() const
         if (const QString dir = privateDirectory(runtime + QStringLiteral("/zevanta")); !dir.isEmpty())
             return dir;
     }
-    return privateDirectory(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-                            + QStringLiteral("/zevanta/tmp"));
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return cache.isEmpty() ? QString() : privateDirectory(cache + QStringLiteral("/zevanta/tmp"));
 }
 
 QVariant DesktopPreferences::value(const QString &key, const QVariant &fallback) const
