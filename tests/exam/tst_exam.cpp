@@ -557,7 +557,7 @@ private slots:
         UjianState u;
         u.buka("21", teks(tanpaSuara(dokumen(*m_server, 1), 0)));
         QVERIFY(m_server->setFault("api/ujian/simpan/*", "status",
-                                   {{"status", "200"}, {"body", R"({"result":"gagal"})"}, {"ms", "2000"}, {"times", "1"}}));
+                                   {{"status", "200"}, {"body", R"({"result":"gagal"})"}, {"ms", "2300"}, {"times", "1"}}));
         u.selesai();
         QTRY_COMPARE(Dialogs::instance().topTitle(), QStringLiteral("Tidak ada koneksi"));
         QVERIFY(m_server->setFault("api/ujian/simpan/*", "delay", {{"ms", "3000"}, {"times", "1"}}));
@@ -578,7 +578,7 @@ private slots:
         AppView view(m_server->baseUrl());
         m_server->signInApp();
         QVERIFY(view.load());
-        QVERIFY(m_server->setFault("api/ujian/media/*", "delay", {{"ms", "2000"}, {"times", "1"}}));
+        QVERIFY(m_server->setFault("api/ujian/media/*", "delay", {{"ms", "4000"}, {"times", "1"}}));
         Navigator::instance().replace(Layar::Ujian, {{"ujianId", "21"}, {"dokumen", teks(dokumen(*m_server, 0))}});
         QTRY_COMPARE(view.currentName(), QStringLiteral("Ujian"));
         QQuickItem *spinner = view.find("waktuBerhenti");
