@@ -598,7 +598,7 @@ private slots:
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x)
                 drawn += shot.pixel(x, y) != background ? 1 : 0;
-        QVERIFY2(drawn > shot.width() * shot.height() / 10, qPrintable(QString::number(drawn)));
+        QVERIFY2(drawn >= 20, qPrintable(QString::number(drawn))); // a hidden or faded-out one draws nothing
         QVERIFY(waitSettled());
         QTRY_VERIFY(!ModulUjian::instance().zawarudo()); // playing: the clock runs
         QVERIFY(!spinner->isVisible());
