@@ -269,8 +269,8 @@ void ServerApi::finished(quint64 id, const HttpResult &result)
         }
     }
 
-    // After a sign-out the answer is handed over whatever its body: the
-    // sign-out is the whole reaction, never a connection failure on top.
+    // A body that cannot be read: a failure, or, where the caller asks for
+    // it, an answer kept out quietly.
     const auto unreadable = [&](const QString &why) {
         if (!call.options.quietOnUnreadable)
             return failNow(why);
@@ -280,6 +280,8 @@ void ServerApi::finished(quint64 id, const HttpResult &result)
             done(call);
         forget(id);
     };
+    // After a sign-out the answer is handed over whatever its body: the
+    // sign-out is the whole reaction, never a connection failure on top.
     const bool fileAnswer = !call.options.berkas.isEmpty() && answer.status >= 200 && answer.status <= 299;
     const auto text = fileAnswer ? std::optional<QString>(QString()) : decodeBody(answer.body, result.contentType);
     if (!text && !signedOut)

@@ -17,8 +17,6 @@
 
 namespace {
 const QString kFormatTanggal = QStringLiteral("yyyy-MM-dd");
-// The largest photo sent: it goes Base64-encoded in a form field.
-constexpr qint64 kFotoMaks = AkunState::kFotoMaks;
 
 // A number (a phone number sent as one) reads as its text, so that a save
 // sends back what the server holds; a missing key empties the field.
@@ -187,11 +185,11 @@ void AkunState::_upload()
     }
     QByteArray photo;
     if (!m_fotoPath.isEmpty()) {
-        if (LocalFiles::ukuran(m_fotoPath) > kFotoMaks) {
+        if (LocalFiles::ukuran(m_fotoPath) > AkunState::kFotoMaks) {
             Dialogs::instance().noResult(QStringLiteral("Foto terlalu besar"));
             return;
         }
-        const auto bytes = LocalFiles::read(m_fotoPath, kFotoMaks);
+        const auto bytes = LocalFiles::read(m_fotoPath, AkunState::kFotoMaks);
         if (!bytes) {
             Dialogs::instance().noResult(QStringLiteral("Foto tidak dapat dibaca"));
             return;

@@ -72,7 +72,7 @@ class APP_EXPORT AkunState : public QObject {
     Q_PROPERTY(int tahunAkhir READ tahunAkhir CONSTANT)
 
 public:
-    // The largest photo the form sends.
+    // The largest photo the form sends (Base64-encoded in a form field).
     static constexpr qint64 kFotoMaks = 32 * 1024 * 1024;
 
     explicit AkunState(QObject *parent = nullptr);

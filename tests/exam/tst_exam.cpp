@@ -515,13 +515,10 @@ private slots:
     // with B too.
     void lateOlderSuccessKeepsTheNewest()
     {
-        fresh();
-        AppView view(m_server->baseUrl());
-        m_server->signInApp();
-        QVERIFY(view.load());
+        auto screen = ujianDiLayar(1);
+        QVERIFY(screen);
+        AppView &view = *screen;
         ServerApi::instance().setTimeLimit(600);
-        Navigator::instance().replace(Layar::Ujian, {{"ujianId", "21"}, {"dokumen", teks(dokumen(*m_server, 1))}});
-        QTRY_COMPARE(view.currentName(), QStringLiteral("Ujian"));
         auto *u = view.currentItem()->findChild<UjianState *>();
         QVERIFY(u);
         const Soal q1 = u->dokumen().soal(1);
