@@ -16,7 +16,8 @@ Item {
     Component.onCompleted: kamera.mulai()
     Connections {
         target: elemen.Window.window
-        function onVisibilityChanged(visibility) { kamera.jendela(visibility) }
+        function onVisibilityChanged() { kamera.jendela(target.visibility, target.active) }
+        function onActiveChanged() { kamera.jendela(target.visibility, target.active) }
     }
 
     Item {

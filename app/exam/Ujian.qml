@@ -26,7 +26,8 @@ Rectangle {
 
     Connections {
         target: page.Window.window
-        function onVisibilityChanged(visibility) { logika.jendela(visibility) }
+        function onVisibilityChanged() { logika.jendela(target.visibility, target.active) }
+        function onActiveChanged() { logika.jendela(target.visibility, target.active) }
     }
 
     // The keyboard: A-E choose, Enter saves.

@@ -479,9 +479,9 @@ void UjianState::tombolSuara()
         play(s->id);
 }
 
-void UjianState::jendela(int visibility)
+void UjianState::jendela(int visibility, bool active)
 {
-    const bool pergi = jendelaPergi(visibility);
+    const bool pergi = jendelaPergi(visibility, active);
     if (pergi && !m_diLuar) {
         m_diLuar = true;
         ++m_leaveCount;

@@ -72,9 +72,9 @@ public:
     void play(qint64 id) { m_suara.play(id); }
     void stop() { m_suara.stop(); }
     void pause() { m_suara.pause(); }
-    // The main window's visibility (QWindow::Visibility): minimised or
-    // hidden is leaving the application, anything else its return.
-    Q_INVOKABLE void jendela(int visibility);
+    // The main window's visibility (QWindow::Visibility) and activation:
+    // leaving the application and coming back, as jendela.h reads them.
+    Q_INVOKABLE void jendela(int visibility, bool active = true);
     Q_INVOKABLE void lanjutkan();
     Q_INVOKABLE void togglePreview();
 

@@ -16,6 +16,8 @@ Rectangle {
     Component.onCompleted: logika.buka()
 
     Shortcut { sequence: StandardKey.Refresh; onActivated: logika._refresh() }
+    // The keyboard follows the drawer: into it when it opens, back to the menu button when it closes.
+    onOpenChanged: open ? tutupMenu.forceActiveFocus() : bukaMenu.forceActiveFocus()
 
     // The drawer.
     Item {
@@ -40,7 +42,7 @@ Rectangle {
                 text: "\u2715"
                 font.pixelSize: 20 * page.s
                 color: "white"
-                MouseArea { anchors.fill: parent; anchors.margins: -8 * page.s; onClicked: logika.drawerOpen = false }
+                Tekan { id: tutupMenu; anchors.margins: -8 * page.s; nama: "Tutup menu"; onDitekan: logika.drawerOpen = false }
             }
             AkunProfil2 {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -61,26 +63,31 @@ Rectangle {
                     { label: "Profile", icon: "side_profile.png", screen: Layar.Akun },
                     { label: "Notifikasi", icon: "side_notifikasi.png", screen: Layar.Notifikasi }
                 ]
-                delegate: Column {
+                delegate: Item {
                     required property var modelData
                     objectName: "drawerEntry"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 4 * page.s
-                    Image {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: 36 * page.s
-                        height: width
-                        source: "qrc:/App/assets/img/" + modelData.icon
-                        sourceSize.width: 256
-                        mipmap: true
+                    width: entri.width
+                    height: entri.height
+                    Column {
+                        id: entri
+                        spacing: 4 * page.s
+                        Image {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 36 * page.s
+                            height: width
+                            source: "qrc:/App/assets/img/" + modelData.icon
+                            sourceSize.width: 256
+                            mipmap: true
+                        }
+                        Text {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: modelData.label
+                            font.pixelSize: 12 * page.s
+                            color: "white"
+                        }
                     }
-                    Text {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: modelData.label
-                        font.pixelSize: 12 * page.s
-                        color: "white"
-                    }
-                    TapHandler { onTapped: logika.bukaLayar(modelData.screen) }
+                    Tekan { nama: modelData.label; onDitekan: logika.bukaLayar(modelData.screen) }
                 }
             }
             Button {
@@ -132,6 +139,7 @@ Rectangle {
             id: scroller
             objectName: "homeScroll"
             anchors.fill: parent
+            enabled: !page.open // the keyboard stays in the open drawer
             // Always one pixel taller than the view, so the pull-down works on a short page.
             contentHeight: Math.max(content.height + 30 * page.s, height + 1)
             boundsBehavior: Flickable.DragOverBounds
@@ -163,7 +171,7 @@ Rectangle {
                         text: "\u2630"
                         font.pixelSize: 28 * page.s
                         color: Tema.biruTua
-                        MouseArea { anchors.fill: parent; anchors.margins: -10 * page.s; onClicked: logika.drawerOpen = true }
+                        Tekan { id: bukaMenu; anchors.margins: -10 * page.s; nama: "Menu"; onDitekan: logika.drawerOpen = true }
                     }
                     AkunProfil2 {
                         anchors.right: parent.right

@@ -81,6 +81,8 @@ Rectangle {
             height: 36 * card.s
             font.pixelSize: 14 * card.s
             text: "Pilih Jadwal"
+            // Which schedule, for a screen reader moving from button to button.
+            Accessible.description: String(card.jadwal.nama).trim() + ", " + card.jadwal.tanggal + ", " + card.jadwal.jam
             onClicked: card.pilih(card.jadwal.id)
         }
     }

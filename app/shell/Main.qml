@@ -40,6 +40,19 @@ Item {
         }
     }
 
+    // Enter presses the focused button, as Space does; a key no item took
+    // comes up to here.
+    Keys.onReturnPressed: (event) => root.druk(event)
+    Keys.onEnterPressed: (event) => root.druk(event)
+    function druk(event) {
+        const item = root.Window.activeFocusItem
+        // A Qt Quick Controls button (autoRepeat is theirs alone).
+        if (item && item.enabled && item.autoRepeat !== undefined && typeof item.clicked === "function")
+            item.clicked()
+        else
+            event.accepted = false
+    }
+
     // The desktop's back action.
     Shortcut {
         sequences: ["Escape", "Alt+Left", StandardKey.Back]

@@ -37,7 +37,10 @@ void App::prepareEngine(QQmlEngine &engine, const AppSettings &settings)
             qCDebug(lcShell) << "extra certificates could not be read from" << settings.caFile;
     }
     ServerApi::instance().setExtraAuthorities(authorities);
-    engine.setNetworkAccessManagerFactory(new ImageNetwork(authorities));
+    // The engine does not own its factory; it goes when the engine does.
+    auto *factory = new ImageNetwork(authorities);
+    engine.setNetworkAccessManagerFactory(factory);
+    QObject::connect(&engine, &QObject::destroyed, [factory] { delete factory; });
     engine.addImportPath(QStringLiteral("qrc:/"));
 }
 

@@ -11,6 +11,8 @@ Rectangle {
 
     LoginState { id: logika }
     function kehome() { logika.kehome() }
+    // The form starts in the Email field.
+    StackView.onActivated: email.forceActiveFocus()
 
     Flickable {
         anchors.fill: parent
@@ -38,7 +40,9 @@ Rectangle {
             FormBox {
                 width: parent.width
                 FormInput {
+                    id: email
                     objectName: "email"
+                    Accessible.name: "Email"
                     anchors.fill: parent
                     icon: "qrc:/App/assets/img/icon-email.png"
                     placeholderText: "nama@contoh.id"
@@ -54,6 +58,7 @@ Rectangle {
                 FormInput {
                     id: password
                     objectName: "password"
+                    Accessible.name: "Password"
                     anchors.fill: parent
                     rightPadding: 52 * page.s
                     icon: "qrc:/App/assets/img/icon-lock.png"

@@ -40,9 +40,7 @@ Rectangle {
             color: bar.textColor
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            Accessible.role: Accessible.Button
-            Accessible.name: "Kembali"
-            MouseArea { anchors.fill: parent; onClicked: bar.back() }
+            Tekan { nama: "Kembali"; onDitekan: bar.back() }
         }
         Text {
             objectName: "hiderTitle"

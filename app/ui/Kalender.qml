@@ -20,6 +20,14 @@ PathView {
     highlightMoveDuration: 300
     onCurrentIndexChanged: gantipage(currentIndex)
 
+    // The keyboard: Tab reaches the carousel, the arrows turn the months.
+    activeFocusOnTab: true
+    Keys.onLeftPressed: decrementCurrentIndex()
+    Keys.onRightPressed: incrementCurrentIndex()
+    Accessible.role: Accessible.List
+    Accessible.name: "Bulan"
+    Accessible.focusable: true
+
     path: Path {
         startX: -0.2 * view.width
         startY: view.height / 2
@@ -38,6 +46,9 @@ PathView {
         height: view.height
         scale: PathView.itemScale
         z: scale
+        Accessible.role: Accessible.ListItem
+        Accessible.name: page.modelData
+        Accessible.selected: PathView.isCurrentItem
         Image {
             anchors.centerIn: parent
             width: Math.min(parent.width - 12 * view.s, 200 * view.s)
@@ -54,6 +65,14 @@ PathView {
                 color: "white"
             }
             MouseArea { anchors.fill: parent; onClicked: view.currentIndex = page.index }
+            Rectangle { // the keyboard's focus on the current month
+                anchors.fill: parent
+                visible: view.activeFocus && page.PathView.isCurrentItem
+                color: "transparent"
+                radius: 8 * view.s
+                border.width: 3
+                border.color: "white"
+            }
         }
     }
 }

@@ -29,8 +29,8 @@ Item {
             color: Tema.teks
         }
     }
-    MouseArea {
-        anchors.fill: parent
-        onClicked: icon.pressed()
+    Tekan {
+        nama: icon.label
+        onDitekan: icon.pressed()
     }
 }

@@ -20,5 +20,8 @@ Button {
     background: Rectangle {
         radius: 12 * button.s
         color: button.down ? Qt.darker(button.warna, 1.2) : button.warna
+        // The keyboard's focus: a dark ring inside the edge.
+        border.width: button.visualFocus ? 3 : 0
+        border.color: Tema.biruTua
     }
 }

@@ -8,6 +8,7 @@
 #include "exam/berkasujian.h"
 #include "exam/bukaujian.h"
 #include "exam/dokumenujian.h"
+#include "exam/jendela.h"
 #include "exam/modulujian.h"
 #include "exam/ujianstate.h"
 #include "exam/ujianw.h"
@@ -20,6 +21,7 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWindow>
 #include <map>
@@ -670,6 +672,52 @@ private slots:
         QCOMPARE(targets(*m_server, "/api/ujian/simpan/").size(), finishes);
         if (!dialog.isEmpty())
             QCOMPARE(Dialogs::instance().topContent(), dialog);
+    }
+
+    // Another window taking the keyboard: nothing where minimising is
+    // reported; leaving (and back on activation) where it is not (Wayland).
+    void losingActivation_data()
+    {
+        QTest::addColumn<int>("tanda");
+        QTest::addColumn<bool>("leaves");
+        QTest::newRow("minimising reported") << int(TandaPergi::Tampilan) << false;
+        QTest::newRow("only activation (Wayland)") << int(TandaPergi::Aktivasi) << true;
+    }
+    void losingActivation()
+    {
+        QFETCH(int, tanda);
+        QFETCH(bool, leaves);
+        const TandaPergi semula = tandaPergi();
+        tandaPergi() = TandaPergi(tanda);
+        auto restore = qScopeGuard([semula] { tandaPergi() = semula; });
+        auto screen = ujianDiLayar(1);
+        QVERIFY(screen);
+        AppView &view = *screen;
+        view.view.requestActivate();
+        QTRY_VERIFY(view.view.isActive());
+        QVERIFY(view.settle());
+        QQuickItem *lapisan = view.find("lapisanLanjut");
+        QVERIFY(lapisan);
+
+        QWindow other;
+        other.resize(200, 100);
+        other.show();
+        other.requestActivate();
+        QTRY_VERIFY(other.isActive());
+        QVERIFY(!view.view.isActive());
+        QTRY_COMPARE(lapisan->isVisible(), leaves);
+        QVERIFY(view.settle());
+        QCOMPARE(lapisan->isVisible(), leaves);
+
+        view.view.requestActivate();
+        QTRY_VERIFY(view.view.isActive());
+        QTRY_VERIFY(!lapisan->isVisible());
+        if (leaves)
+            QCOMPARE(Dialogs::instance().topContent(),
+                     QStringLiteral("Anda tidak diperbolehkan keluar atau screenshot aplikasi selama melaksanakan ujian, "
+                                    "jika anda keluar sekali lagi maka Ujian akan selesai"));
+        else
+            QCOMPARE(Dialogs::instance().open().size(), 0);
     }
 
     // Nine ticks without download progress: cancelled, the long message, the

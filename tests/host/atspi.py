@@ -1,0 +1,153 @@
+"""What a screen reader sees of the running client, through the AT-SPI bus.
+
+Small helpers over pyatspi: find the client, find controls by role and name
+among those showing, wait for them, and act on them through the interfaces
+assistive technology uses (text, action) or with real key presses.
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+
+def fail(message):
+    print("FAIL: " + message, flush=True)
+    sys.exit(1)
+
+
+def client(name="zevanta", timeout=30):
+    """The client's application object on the bus."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.2)
+    fail("the client never appeared on the accessibility bus")
+
+
+def showing(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
+def walk(node, depth=0):
+    """Every showing descendant of node, depth first."""
+    if depth > 60:
+        return
+    for i in range(node.childCount):
+        try:
+            child = node.getChildAtIndex(i)
+        except Exception:
+            continue
+        if child is None or not showing(child):
+            continue
+        yield child
+        yield from walk(child, depth + 1)
+
+
+def find_all(app, role=None, name=None):
+    found = []
+    for node in walk(app):
+        if role is not None and node.getRole() != role:
+            continue
+        if name is not None and node.name != name:
+            continue
+        found.append(node)
+    return found
+
+
+def wait_for(app, role=None, name=None, timeout=20, what=None):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        nodes = find_all(app, role, name)
+        if nodes:
+            return nodes[0]
+        time.sleep(0.2)
+    for node in walk(app):
+        print("  showing: %s %r" % (node.getRoleName(), node.name))
+    fail("never showed %s" % (what or "%s %r" % (pyatspi.Role(role) if role is not None else "anything", name)))
+
+
+def press(node):
+    """The node's default action, as a screen reader's 'activate'."""
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("Press", "press", "Toggle", "SetFocus"):
+            action.doAction(i)
+            return
+    fail("%r has no press action" % node.name)
+
+
+def focused(node, timeout=10):
+    """Waits until node has the keyboard focus."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        try:
+            if node.getState().contains(pyatspi.STATE_FOCUSED):
+                return node
+        except Exception:
+            pass
+        time.sleep(0.1)
+    fail("%s %r never took the keyboard focus" % (node.getRoleName(), node.name))
+
+
+def keys(*args):
+    """Real key presses into the display (xdotool type TEXT, xdotool key K)."""
+    subprocess.run(["xdotool", args[0], "--delay", "30"] + list(args[1:]), check=True)
+
+
+def size(node):
+    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return extents.width, extents.height
+
+
+def unnamed_controls(app, roles):
+    """Showing controls of the given roles that have no accessible name."""
+    return [node for node in walk(app) if node.getRole() in roles and not node.name.strip()]
+
+
+def focus_now(app):
+    """The showing node that has the keyboard focus, or None. Qt marks the
+    focus scopes around it as focused too; depth first, the last one found
+    is the innermost."""
+    found = None
+    for node in walk(app):
+        try:
+            if node.getState().contains(pyatspi.STATE_FOCUSED):
+                found = node
+        except Exception:
+            continue
+    return found
+
+
+def describe(node):
+    if node is None:
+        return "nothing"
+    return "%s %r" % (node.getRoleName(), node.name)
+
+
+def tab_to(app, match, what, limit=40):
+    """Presses Tab until the focused node satisfies match(node), as a
+    keyboard user moves through a screen; fails after limit presses."""
+    for _ in range(limit):
+        deadline = time.monotonic() + 1.0
+        while time.monotonic() < deadline:
+            node = focus_now(app)
+            if node is not None and match(node):
+                return node
+            time.sleep(0.05)
+        keys("key", "Tab")
+    fail("Tab never reached %s (focus on %s)" % (what, describe(focus_now(app))))
+
+
+def button(name, description=None):
+    def match(node):
+        if node.getRole() != pyatspi.ROLE_PUSH_BUTTON or node.name != name:
+            return False
+        return description is None or description(node.description)
+    return match
