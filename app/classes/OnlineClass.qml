@@ -86,7 +86,7 @@ Rectangle {
                         font.pixelSize: 18 * page.s
                         font.bold: true
                         color: Tema.teks
-                        MouseArea { anchors.fill: parent; onClicked: logika.detail(kartu.index) }
+                        Tekan { nama: kartu.kelas.nama; onDitekan: logika.detail(kartu.index) }
                     }
                     Text { textFormat: Text.PlainText; text: kartu.kelas.tanggal; font.pixelSize: 14 * page.s; color: Tema.abu }
                     Text {

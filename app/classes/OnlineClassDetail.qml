@@ -120,6 +120,6 @@ Rectangle {
             Text { text: "\uF5A3"; font.family: Tema.ikon; font.pixelSize: 24 * page.s; color: "white"; anchors.verticalCenter: parent.verticalCenter }
             Text { text: " Hubungi Admin"; font.pixelSize: 18 * page.s; font.bold: true; color: "white"; anchors.verticalCenter: parent.verticalCenter }
         }
-        MouseArea { anchors.fill: parent; onClicked: logika.hubungiAdmin() }
+        Tekan { nama: "Hubungi Admin"; onDitekan: logika.hubungiAdmin() }
     }
 }

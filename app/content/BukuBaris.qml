@@ -26,6 +26,7 @@ ListView {
         spacing: 6 * baris.s
         Accessible.role: Accessible.Button
         Accessible.name: judul.text
+        Accessible.onPressAction: baris.dipilih(buku.idBuku)
         Rectangle {
             width: parent.width
             height: 123 * baris.s

@@ -23,8 +23,6 @@ Column {
             objectName: "buku-" + idBuku
             width: daftar.width
             height: 105 * daftar.s + 24 * daftar.s
-            Accessible.role: Accessible.Button
-            Accessible.name: judul.text
             Row {
                 y: 12 * daftar.s
                 spacing: 14 * daftar.s
@@ -76,7 +74,7 @@ Column {
                 }
             }
             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#dde3ea" }
-            TapHandler { onTapped: daftar.dipilih(buku.idBuku) }
+            Tekan { nama: judul.text; onDitekan: daftar.dipilih(buku.idBuku) }
         }
     }
 }

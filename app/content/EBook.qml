@@ -57,8 +57,6 @@ Rectangle {
                         objectName: "kategori-" + idBuku
                         width: parent.sel
                         height: width
-                        Accessible.role: Accessible.Button
-                        Accessible.name: nama
                         Column {
                             anchors.centerIn: parent
                             width: parent.width
@@ -88,7 +86,7 @@ Rectangle {
                                 color: Tema.teks
                             }
                         }
-                        TapHandler { onTapped: logika.bukaKategori(kat.idBuku, kat.nama) }
+                        Tekan { nama: kat.nama; onDitekan: logika.bukaKategori(kat.idBuku, kat.nama) }
                     }
                 }
             }

@@ -59,7 +59,7 @@ Rectangle {
                     sourceSize.width: 280
                     asynchronous: true
                 }
-                MouseArea { anchors.fill: parent; onClicked: logika.buka(entri.idGaleri) }
+                Tekan { nama: entri.judul; onDitekan: logika.buka(entri.idGaleri) }
             }
             Column {
                 id: teks

@@ -26,8 +26,6 @@ Item {
         font.family: Tema.ikon
         font.pixelSize: 28 * judul.s
         color: Tema.biru
-        Accessible.role: Accessible.Button
-        Accessible.name: "Lihat semua " + judul.teks
-        MouseArea { anchors.fill: parent; anchors.margins: -8 * judul.s; onClicked: judul.lanjut() }
+        Tekan { anchors.margins: -8 * judul.s; nama: "Lihat semua " + judul.teks; onDitekan: judul.lanjut() }
     }
 }

@@ -138,9 +138,7 @@ Rectangle {
                         font.family: Tema.ikon
                         font.pixelSize: 28 * page.s
                         color: Tema.biruTua
-                        Accessible.role: Accessible.Button
-                        Accessible.name: "Daftar nomor soal"
-                        MouseArea { anchors.fill: parent; anchors.margins: -8 * page.s; onClicked: page.panelTerbuka = true }
+                        Tekan { anchors.margins: -8 * page.s; nama: "Daftar nomor soal"; onDitekan: page.panelTerbuka = true }
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
@@ -224,8 +222,6 @@ Rectangle {
                         border.width: 2 * page.s
                         border.color: diputar ? "#fb8c00" : "#43a047"
                         color: suaraTap.pressed ? "#f1f8e9" : "white"
-                        Accessible.role: Accessible.Button
-                        Accessible.name: logika.labelSuara
                         Row {
                             anchors.centerIn: parent
                             spacing: 6 * page.s
@@ -245,7 +241,7 @@ Rectangle {
                                 color: tombolSuara.warna
                             }
                         }
-                        MouseArea { id: suaraTap; anchors.fill: parent; onClicked: logika.tombolSuara() }
+                        Tekan { id: suaraTap; nama: logika.labelSuara; onDitekan: logika.tombolSuara() }
                     }
                     WVZEVA2 {
                         objectName: "teksSoal"
@@ -271,6 +267,7 @@ Rectangle {
                                 Accessible.role: Accessible.RadioButton
                                 Accessible.name: huruf + ". " + teks
                                 Accessible.checked: dipilih
+                                Accessible.onPressAction: logika.pilih(opsi.index)
                                 Rectangle {
                                     id: bulat
                                     x: 4 * page.s
@@ -362,8 +359,8 @@ Rectangle {
             GradientStop { position: 0; color: "#e3f2fd" }
             GradientStop { position: 1; color: "#90caf9" }
         }
-        Accessible.role: Accessible.Button
-        Accessible.name: "Klik untuk lanjutkan"
+        // The keyboard lands on it, so Enter continues.
+        onVisibleChanged: if (visible) lanjut.forceActiveFocus()
         Text {
             anchors.centerIn: parent
             text: "Klik untuk lanjutkan"
@@ -371,7 +368,7 @@ Rectangle {
             font.bold: true
             color: Tema.biruTua
         }
-        MouseArea { anchors.fill: parent; onClicked: logika.lanjutkan() }
+        Tekan { id: lanjut; nama: "Klik untuk lanjutkan"; onDitekan: logika.lanjutkan() }
     }
 
     Hider1 {
@@ -397,8 +394,6 @@ Rectangle {
         Behavior on y { NumberAnimation { duration: 300 } }
         Behavior on width { NumberAnimation { duration: 300 } }
         Behavior on height { NumberAnimation { duration: 300 } }
-        Accessible.role: Accessible.Button
-        Accessible.name: "Pratinjau kamera"
         // Drawn at full size from the box's corner: the small box shows part of it.
         Loader {
             active: logika.streaming
@@ -406,7 +401,7 @@ Rectangle {
             height: 230 * page.s
             sourceComponent: CameraExampleHome { ujianId: page.ujianId }
         }
-        MouseArea { anchors.fill: parent; onClicked: logika.togglePreview() }
+        Tekan { nama: "Pratinjau kamera"; onDitekan: logika.togglePreview() }
     }
 
     // The side panel: who, which section, and every question's number.
@@ -506,8 +501,6 @@ Rectangle {
                             color: keadaan === "sekarang" ? Tema.biru : keadaan === "sudah" ? "#43a047" : "#f5f5f5"
                             border.color: "#cfd8dc"
                             border.width: keadaan === "belum" ? 1 : 0
-                            Accessible.role: Accessible.Button
-                            Accessible.name: "Soal " + nomor
                             Text {
                                 anchors.centerIn: parent
                                 text: sel.nomor
@@ -515,7 +508,7 @@ Rectangle {
                                 font.bold: true
                                 color: sel.keadaan === "belum" ? "#263238" : "white"
                             }
-                            MouseArea { anchors.fill: parent; onClicked: logika._bukasoal(sel.nomor) }
+                            Tekan { nama: "Soal " + sel.nomor; onDitekan: logika._bukasoal(sel.nomor) }
                         }
                     }
                 }

@@ -72,7 +72,7 @@ Item {
                     asynchronous: true
                 }
                 RoundMask { anchors.fill: parent; color: carousel.latar; radius: parent.radius }
-                MouseArea { anchors.fill: parent; onClicked: Banner.buka(page.index) }
+                Tekan { nama: "Banner " + (page.index + 1); onDitekan: Banner.buka(page.index) }
             }
         }
     }

@@ -85,8 +85,6 @@ Rectangle {
                     height: width
                     radius: width / 2
                     color: entri.sukses ? Tema.biru : "transparent"
-                    Accessible.role: Accessible.Button
-                    Accessible.name: "Buka pembayaran " + entri.idPembayaran
                     Text {
                         visible: entri.sukses
                         anchors.centerIn: parent
@@ -102,7 +100,7 @@ Rectangle {
                         sourceSize.width: 128
                         mipmap: true
                     }
-                    MouseArea { anchors.fill: parent; onClicked: logika.buka(entri.idPembayaran) }
+                    Tekan { nama: "Buka pembayaran " + entri.idPembayaran; onDitekan: logika.buka(entri.idPembayaran) }
                 }
                 Text {
                     id: keteranganTeks

@@ -52,7 +52,7 @@ Rectangle {
                     font.pixelSize: 15 * page.s
                     color: chip.dipilih ? "white" : Tema.biru
                 }
-                MouseArea { anchors.fill: parent; onClicked: logika.filter = chip.value }
+                Tekan { nama: chip.label; onDitekan: logika.filter = chip.value }
             }
         }
         Row {
@@ -170,7 +170,7 @@ Rectangle {
                     }
                     Text { text: entry.tgl; textFormat: Text.PlainText; font.pixelSize: 14 * page.s; color: Tema.abu }
                 }
-                MouseArea { anchors.fill: parent; onClicked: logika.buka(entry.index) }
+                Tekan { nama: entry.teks; onDitekan: logika.buka(entry.index) }
             }
         }
     }

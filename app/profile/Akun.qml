@@ -144,7 +144,7 @@ Rectangle {
                             font.pixelSize: 18 * page.s
                             color: "white"
                         }
-                        MouseArea { anchors.fill: parent; onClicked: logika._choose() }
+                        Tekan { nama: "Pilih foto"; onDitekan: logika._choose() }
                     }
                 }
             }

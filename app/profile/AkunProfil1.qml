@@ -18,5 +18,5 @@ Text {
     color: gaya ? "white" : Tema.teks
     text: logika.sapaan
 
-    MouseArea { anchors.fill: parent; onClicked: logika.createakunProfilGet() }
+    Tekan { nama: "Muat ulang profil"; onDitekan: logika.createakunProfilGet() }
 }

@@ -30,9 +30,9 @@ Rectangle {
         color: box.maskColor
         radius: box.maskRadius
     }
-    MouseArea {
-        anchors.fill: parent
-        onClicked: logika.buka()
+    Tekan {
+        nama: "Profil"
+        onDitekan: logika.buka()
         onPressAndHold: logika.createakunProfilGet()
     }
 }

@@ -140,7 +140,7 @@ Rectangle {
                     height: 1 * page.s
                     color: "#eeeeee"
                 }
-                MouseArea { anchors.fill: parent; onClicked: logika.tap(tile.index) }
+                Tekan { nama: tile.judul; onDitekan: logika.tap(tile.index) }
             }
         }
     }

@@ -213,6 +213,10 @@ Rectangle {
                                 required property real fraksi
                                 required property string hitungan
                                 objectName: "pemilih" + index
+                                Accessible.role: Accessible.PageTab
+                                Accessible.name: nama === "" ? "Nilai" : nama
+                                Accessible.selected: aktif
+                                Accessible.onPressAction: logika.pilih(index)
                                 readonly property bool aktif: logika.dipilih === index
                                 width: 120 * page.s
                                 spacing: 8 * page.s
@@ -333,9 +337,7 @@ Rectangle {
                     font.family: Tema.ikon
                     font.pixelSize: 30 * page.s
                     color: Tema.biru
-                    Accessible.role: Accessible.Button
-                    Accessible.name: "Section sebelumnya"
-                    MouseArea { anchors.fill: parent; anchors.margins: -8 * page.s; onClicked: logika.sebelumnya() }
+                    Tekan { anchors.margins: -8 * page.s; nama: "Section sebelumnya"; onDitekan: logika.sebelumnya() }
                 }
                 Text {
                     objectName: "panahKanan"
@@ -347,9 +349,7 @@ Rectangle {
                     font.family: Tema.ikon
                     font.pixelSize: 30 * page.s
                     color: Tema.biru
-                    Accessible.role: Accessible.Button
-                    Accessible.name: "Section berikutnya"
-                    MouseArea { anchors.fill: parent; anchors.margins: -8 * page.s; onClicked: logika.berikutnya() }
+                    Tekan { anchors.margins: -8 * page.s; nama: "Section berikutnya"; onDitekan: logika.berikutnya() }
                 }
             }
 

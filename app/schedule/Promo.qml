@@ -62,7 +62,7 @@ Rectangle {
                     font.pixelSize: 18 * page.s
                     font.bold: true
                     color: Tema.biruTua
-                    MouseArea { anchors.fill: parent; onClicked: logika.buka(item.promo.id) }
+                    Tekan { nama: item.promo.keterangan; onDitekan: logika.buka(item.promo.id) }
                 }
                 Row {
                     spacing: 8 * page.s

@@ -28,7 +28,7 @@ Column {
             text: "Lihat Semua"
             font.pixelSize: 15 * section.s
             color: Tema.biru
-            MouseArea { anchors.fill: parent; onClicked: Navigator.replace(Layar.Jadwal) }
+            Tekan { nama: "Lihat Semua jadwal"; onDitekan: Navigator.replace(Layar.Jadwal) }
         }
     }
     Rectangle {

@@ -78,7 +78,7 @@ Rectangle {
                     font.family: Tema.ikon
                     font.pixelSize: 24 * page.s
                     color: Tema.abu
-                    MouseArea { anchors.fill: parent; onClicked: logika.passwordHidden = !logika.passwordHidden }
+                    Tekan { nama: logika.passwordHidden ? "Tampilkan password" : "Sembunyikan password"; onDitekan: logika.passwordHidden = !logika.passwordHidden }
                 }
             }
             Text {
@@ -87,7 +87,7 @@ Rectangle {
                 text: "Lupa kata sandi? "
                 font.pixelSize: 15 * page.s
                 color: Tema.biru
-                MouseArea { anchors.fill: parent; onClicked: logika._launchlupa() }
+                Tekan { nama: "Lupa kata sandi?"; onDitekan: logika._launchlupa() }
             }
             Item { width: 1; height: 4 * page.s }
             TombolPenuh {
@@ -113,7 +113,7 @@ Rectangle {
                     font.pixelSize: 15 * page.s
                     font.bold: true
                     color: Tema.biru
-                    MouseArea { anchors.fill: parent; onClicked: logika.daftar() }
+                    Tekan { nama: "Daftar Disini"; onDitekan: logika.daftar() }
                 }
             }
         }

@@ -56,7 +56,7 @@ Rectangle {
                 font.family: Tema.ikon
                 font.pixelSize: 24 * page.s
                 color: Tema.abu
-                MouseArea { anchors.fill: parent; onClicked: group.eyeTapped() }
+                Tekan { nama: group.masked ? "Tampilkan password" : "Sembunyikan password"; onDitekan: group.eyeTapped() }
             }
         }
     }
@@ -148,7 +148,7 @@ Rectangle {
                     font.pixelSize: 15 * page.s
                     font.bold: true
                     color: Tema.biru
-                    MouseArea { anchors.fill: parent; onClicked: Navigator.replace(Layar.Login) }
+                    Tekan { nama: "Masuk Disini"; onDitekan: Navigator.replace(Layar.Login) }
                 }
             }
         }

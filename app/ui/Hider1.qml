@@ -65,7 +65,7 @@ Rectangle {
             color: bar.textColor
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            MouseArea { anchors.fill: parent; onClicked: bar.rightTapped() }
+            Tekan { nama: "Buka di browser"; onDitekan: bar.rightTapped() }
         }
     }
 }

@@ -22,7 +22,7 @@ Item {
         font.pixelSize: 24 * row.s
         color: row.textColor
         verticalAlignment: Text.AlignVCenter
-        MouseArea { anchors.fill: parent; onClicked: row.back() }
+        Tekan { nama: "Kembali"; onDitekan: row.back() }
     }
     Text {
         anchors.left: arrow.right
