@@ -50,13 +50,19 @@ void Startup::run()
         connect(&m_window, &QWindow::visibilityChanged, this, whenCovering);
         connect(&m_window, &QWindow::widthChanged, this, whenCovering);
         connect(&m_window, &QWindow::heightChanged, this, whenCovering);
-        // Window systems that never report full screen still get a fixed size.
-        QTimer::singleShot(1500, this, [this] {
-            if (m_window.visibility() != QWindow::FullScreen) {
-                fixWindow();
-                m_fixedByFallback = m_windowFixed;
-            }
-        });
+        // Window systems that never report full screen still get a fixed
+        // size, 1.5 s after the first frame. Counted from the first frame, not
+        // from the start: a window fixed before a slow machine even showed it
+        // would stop a window manager from making it full screen at all.
+        m_firstFrame = connect(&m_window, &QQuickWindow::frameSwapped, this, [this] {
+            disconnect(m_firstFrame);
+            QTimer::singleShot(1500, this, [this] {
+                if (m_window.visibility() != QWindow::FullScreen) {
+                    fixWindow();
+                    m_fixedByFallback = m_windowFixed;
+                }
+            });
+        }, Qt::QueuedConnection);
         sizing->setFullScreen(true);
     } else {
         m_window.show();

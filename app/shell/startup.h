@@ -44,4 +44,5 @@ private:
     bool m_notificationsReady = false;
     bool m_windowFixed = false;
     bool m_fixedByFallback = false; // fixed before any full screen was reported
+    QMetaObject::Connection m_firstFrame;
 };

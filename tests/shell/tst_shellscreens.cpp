@@ -22,6 +22,15 @@
 #include <thread>
 
 
+// A window manager that makes the window full screen only when the test says.
+struct SlowSizing : WindowSizing {
+    QWindow *window = nullptr;
+    void setFullScreen(bool) override {} // the window manager acts later
+    QSize windowSize() const override { return window->size(); }
+    void setMinimumSize(QSize s) override { window->setMinimumSize(s); }
+    void setMaximumSize(QSize s) override { window->setMaximumSize(s); }
+};
+
 class TestShellScreens : public QObject {
     Q_OBJECT
 
@@ -142,13 +151,6 @@ private slots:
     // fixed at that size.
     void lateFullScreenStillCovers()
     {
-        struct SlowSizing : WindowSizing {
-            QWindow *window = nullptr;
-            void setFullScreen(bool) override {} // the window manager acts later
-            QSize windowSize() const override { return window->size(); }
-            void setMinimumSize(QSize s) override { window->setMinimumSize(s); }
-            void setMaximumSize(QSize s) override { window->setMaximumSize(s); }
-        };
         TestPlatform platform;
         QQuickView view;
         SlowSizing sizing;
@@ -169,6 +171,29 @@ private slots:
         QTRY_COMPARE(view.size(), screen);
         QTRY_COMPARE(view.maximumSize(), screen);
         QCOMPARE(view.minimumSize(), screen);
+    }
+
+    // The fallback counts from the first frame: a window that a slow machine
+    // shows late is not fixed (which would keep a window manager from making
+    // it full screen) before it is even on screen.
+    void fallbackCountsFromTheFirstFrame()
+    {
+        TestPlatform platform;
+        QQuickView view;
+        SlowSizing sizing;
+        sizing.window = &view;
+        PlatformServices::instance().add<WindowSizing>(&sizing);
+        AppSettings settings;
+        settings.fullScreen = true;
+        App::prepareEngine(*view.engine(), settings);
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.resize(1024, 640);
+        Startup startup(view, settings);
+        startup.run();
+        QTest::qWait(2500); // not shown yet
+        QVERIFY(view.maximumSize() != QSize(1024, 640));
+        view.show();
+        QTRY_COMPARE_WITH_TIMEOUT(view.maximumSize(), QSize(1024, 640), 5000);
     }
 
     void startupRestoresTheToken_data()
