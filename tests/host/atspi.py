@@ -151,3 +151,19 @@ def button(name, description=None):
             return False
         return description is None or description(node.description)
     return match
+
+
+def sign_in(app, check=None):
+    """The seeded candidate signs in with the keyboard: the form starts in
+    Email, Tab goes to the password, Enter sends. check(app) runs once the
+    form shows."""
+    email = wait_for(app, pyatspi.ROLE_TEXT, "Email", timeout=30)
+    if check:
+        check(app)
+    focused(email)
+    keys("type", "budi.santoso@contoh.id")
+    keys("key", "Tab")
+    # Qt gives a password field its role and no name.
+    focused(wait_for(app, pyatspi.ROLE_PASSWORD_TEXT))
+    keys("type", "rahasia123")
+    keys("key", "Return")

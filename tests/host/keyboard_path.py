@@ -8,7 +8,7 @@ import time
 
 import pyatspi
 
-from atspi import (button, client, describe, fail, focus_now, focused, keys, tab_to,
+from atspi import (button, client, describe, fail, focused, keys, sign_in, tab_to,
                    unnamed_controls, wait_for, walk)
 
 CONTROLS = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_CHECK_BOX,
@@ -35,14 +35,7 @@ def step(text):
 app = client()
 
 step("sign-in")
-email = wait_for(app, pyatspi.ROLE_TEXT, "Email", timeout=30)
-every_control_named(app, "sign-in")
-focused(email)
-keys("type", "budi.santoso@contoh.id")
-keys("key", "Tab")
-focused(wait_for(app, pyatspi.ROLE_PASSWORD_TEXT))
-keys("type", "rahasia123")
-keys("key", "Return")
+sign_in(app, check=lambda app: every_control_named(app, "sign-in"))
 
 step("home: the schedule calendar")
 wait_for(app, pyatspi.ROLE_PUSH_BUTTON, "Jadwal Tes", timeout=30)

@@ -4,7 +4,7 @@ import sys
 
 import pyatspi
 
-from atspi import client, fail, focused, keys, size, wait_for
+from atspi import client, fail, sign_in, size, wait_for
 
 pid, width, height = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3])
 
@@ -12,14 +12,7 @@ app = client()
 if "libqwayland" not in open("/proc/%d/maps" % pid).read():
     fail("the client is not on Qt's Wayland platform")
 
-email = wait_for(app, pyatspi.ROLE_TEXT, "Email", timeout=30)
-focused(email)
-keys("type", "budi.santoso@contoh.id")
-keys("key", "Tab")
-# Qt gives a password field its role and no name.
-focused(wait_for(app, pyatspi.ROLE_PASSWORD_TEXT))
-keys("type", "rahasia123")
-keys("key", "Return")
+sign_in(app)
 wait_for(app, pyatspi.ROLE_PUSH_BUTTON, "Pilih Jadwal", timeout=30, what="the home screen's schedules")
 
 frame = wait_for(app, pyatspi.ROLE_FRAME)

@@ -19,6 +19,7 @@
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 #include <thread>
 
 
@@ -29,6 +30,29 @@ struct SlowSizing : WindowSizing {
     QSize windowSize() const override { return window->size(); }
     void setMinimumSize(QSize s) override { window->setMinimumSize(s); }
     void setMaximumSize(QSize s) override { window->setMaximumSize(s); }
+};
+
+// A full-screen start under that window manager, in a 1024x640 window.
+struct SlowStart {
+    TestPlatform platform;
+    QQuickView view;
+    SlowSizing sizing;
+    AppSettings settings;
+    std::unique_ptr<Startup> startup;
+    SlowStart()
+    {
+        sizing.window = &view;
+        PlatformServices::instance().add<WindowSizing>(&sizing);
+        settings.fullScreen = true;
+        App::prepareEngine(*view.engine(), settings);
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.resize(1024, 640);
+    }
+    void run()
+    {
+        startup = std::make_unique<Startup>(view, settings);
+        startup->run();
+    }
 };
 
 class TestShellScreens : public QObject {
@@ -151,19 +175,10 @@ private slots:
     // fixed at that size.
     void lateFullScreenStillCovers()
     {
-        TestPlatform platform;
-        QQuickView view;
-        SlowSizing sizing;
-        sizing.window = &view;
-        PlatformServices::instance().add<WindowSizing>(&sizing);
-        AppSettings settings;
-        settings.fullScreen = true;
-        App::prepareEngine(*view.engine(), settings);
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.resize(1024, 640);
+        SlowStart start;
+        QQuickView &view = start.view;
         view.show();
-        Startup startup(view, settings);
-        startup.run();
+        start.run();
         QTRY_COMPARE_WITH_TIMEOUT(view.maximumSize(), QSize(1024, 640), 5000); // the fallback
         const QSize screen = view.screen()->geometry().size();
         QVERIFY(screen != QSize(1024, 640));
@@ -178,18 +193,9 @@ private slots:
     // it full screen) before it is even on screen.
     void fallbackCountsFromTheFirstFrame()
     {
-        TestPlatform platform;
-        QQuickView view;
-        SlowSizing sizing;
-        sizing.window = &view;
-        PlatformServices::instance().add<WindowSizing>(&sizing);
-        AppSettings settings;
-        settings.fullScreen = true;
-        App::prepareEngine(*view.engine(), settings);
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.resize(1024, 640);
-        Startup startup(view, settings);
-        startup.run();
+        SlowStart start;
+        QQuickView &view = start.view;
+        start.run();
         QTest::qWait(2500); // not shown yet
         QVERIFY(view.maximumSize() != QSize(1024, 640));
         view.show();

@@ -1,0 +1,58 @@
+# Shared by the host tests: a private work folder, a virtual display with a
+# window manager, the stand-in back end and the client's settings for it.
+# Source it; each start_ function records what it starts for the clean-up.
+
+work=$(mktemp -d)
+chmod 700 "$work"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Per-user folders inside the work folder, as a fresh account has them.
+private_home() {
+  export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# start_xvfb WIDTH HEIGHT: a virtual display; exports DISPLAY.
+start_xvfb() {
+  local display=":$((200 + RANDOM % 500))"
+  Xvfb "$display" -screen 0 "$1x$2x24" -nolisten tcp > /dev/null 2>&1 &
+  pids+=($!)
+  export DISPLAY=$display
+  for _ in $(seq 100); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
+}
+
+start_openbox() {
+  openbox > /dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+}
+
+# start_stand_in SERVER CERTS_DIR PUBLIC_DIR: the stand-in on a free port, a
+# fresh database, and $work/zevanta.ini pointing the client at it in full screen.
+start_stand_in() {
+  local port=$((20000 + RANDOM % 20000))
+  "$1" --port "$port" --cert "$2/demo-server.pem" --key "$2/demo-server.key" \
+    --db "$work/demo.db" --log "$work/requests.jsonl" --public "$3" > "$work/server.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do grep -q listening "$work/server.log" && break; sleep 0.1; done
+  cat > "$work/zevanta.ini" <<INI
+[server]
+baseUrl=https://127.0.0.1:$port/
+caFile=$2/demo-ca.pem
+
+[window]
+fullScreen=true
+INI
+}
+
+# with_atspi COMMAND...: runs COMMAND on a session bus of its own with the
+# accessibility bus started, as a desktop with a screen reader has them.
+with_atspi() {
+  dbus-run-session -- bash -c '/usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!; status=0; "$@" || status=$?; kill $bus 2>/dev/null; exit $status' sh "$@"
+}
