@@ -20,8 +20,14 @@ Button {
     background: Rectangle {
         radius: 12 * button.s
         color: button.down ? Qt.darker(button.warna, 1.2) : button.warna
-        // The keyboard's focus: a dark ring inside the edge.
-        border.width: button.visualFocus ? 3 : 0
-        border.color: Tema.biruTua
+        Rectangle { // the keyboard's focus: a dark ring just outside the edge
+            anchors.fill: parent
+            anchors.margins: -4
+            visible: button.visualFocus
+            color: "transparent"
+            radius: parent.radius + 4
+            border.width: 2
+            border.color: "#0d2b5e"
+        }
     }
 }
