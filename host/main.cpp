@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -42,7 +44,12 @@ int main(int argc, char *argv[])
 
     const AppSettings settings = AppSettings::load(QApplication::arguments());
 
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/zevanta.png")));
+    // Read as PNG and nothing else: a reader left to find the format asks
+    // every image plugin first (SVG, PDF, GIF, ...), loading them all before
+    // the first frame.
+    QImageReader icon(QStringLiteral(":/zevanta.png"), "png");
+    icon.setAutoDetectImageFormat(false);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
     MainAppWindow window;
 
     // The services live as long as the process; the application only borrows them.
