@@ -42,7 +42,7 @@ Rectangle {
                 text: "\u2715"
                 font.pixelSize: 20 * page.s
                 color: "white"
-                Tekan { id: tutupMenu; anchors.margins: -8 * page.s; nama: "Tutup menu"; onDitekan: logika.drawerOpen = false }
+                Tekan { id: tutupMenu; anchors.margins: -8 * page.s; nama: "Tutup menu"; warnaFokus: "white"; onDitekan: logika.drawerOpen = false }
             }
             AkunProfil2 {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -50,6 +50,7 @@ Rectangle {
                 height: width
                 maskColor: Tema.biruTua
                 maskRadius: width / 2
+                warnaFokus: "white"
             }
             AkunProfil1 {
                 gaya: true
@@ -87,7 +88,7 @@ Rectangle {
                             color: "white"
                         }
                     }
-                    Tekan { nama: modelData.label; onDitekan: logika.bukaLayar(modelData.screen) }
+                    Tekan { nama: modelData.label; warnaFokus: "white"; onDitekan: logika.bukaLayar(modelData.screen) }
                 }
             }
             Button {

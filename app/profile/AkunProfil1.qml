@@ -18,5 +18,5 @@ Text {
     color: gaya ? "white" : Tema.teks
     text: logika.sapaan
 
-    Tekan { nama: "Muat ulang profil"; onDitekan: logika.createakunProfilGet() }
+    Tekan { nama: "Muat ulang profil"; warnaFokus: greeting.color; onDitekan: logika.createakunProfilGet() }
 }

@@ -8,6 +8,7 @@ Rectangle {
     objectName: "AkunProfil2"
     property color maskColor: "transparent"   // the background around it, to round it
     property real maskRadius: 0
+    property color warnaFokus: Tema.biruTua   // the keyboard's ring, against that background
     implicitWidth: 90
     implicitHeight: 120
     color: "black"
@@ -32,6 +33,7 @@ Rectangle {
     }
     Tekan {
         nama: "Profil"
+        warnaFokus: box.warnaFokus
         onDitekan: logika.buka()
         onPressAndHold: logika.createakunProfilGet()
     }

@@ -40,7 +40,7 @@ Rectangle {
             color: bar.textColor
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            Tekan { nama: "Kembali"; onDitekan: bar.back() }
+            Tekan { nama: "Kembali"; warnaFokus: bar.textColor; onDitekan: bar.back() }
         }
         Text {
             objectName: "hiderTitle"
@@ -65,7 +65,7 @@ Rectangle {
             color: bar.textColor
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            Tekan { nama: "Buka di browser"; onDitekan: bar.rightTapped() }
+            Tekan { nama: "Buka di browser"; warnaFokus: bar.textColor; onDitekan: bar.rightTapped() }
         }
     }
 }

@@ -22,7 +22,7 @@ Item {
         font.pixelSize: 24 * row.s
         color: row.textColor
         verticalAlignment: Text.AlignVCenter
-        Tekan { nama: "Kembali"; onDitekan: row.back() }
+        Tekan { nama: "Kembali"; warnaFokus: row.textColor; onDitekan: row.back() }
     }
     Text {
         anchors.left: arrow.right

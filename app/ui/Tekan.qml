@@ -7,6 +7,7 @@ import App
 MouseArea {
     id: area
     property string nama
+    property color warnaFokus: Tema.biruTua // set to contrast with a dark background
     signal ditekan()
     anchors.fill: parent
     activeFocusOnTab: enabled
@@ -25,6 +26,6 @@ MouseArea {
         color: "transparent"
         radius: 8 * Fungsi.s
         border.width: 2
-        border.color: Tema.biruTua
+        border.color: area.warnaFokus
     }
 }
