@@ -92,9 +92,7 @@ Item {
                                 font.bold: true
                                 palette.buttonText: Tema.biru
                                 onClicked: Dialogs.choose(entry.dialogId, index)
-                                // The keyboard starts on the first button; Enter presses the focused one.
-                                Keys.onReturnPressed: clicked()
-                                Keys.onEnterPressed: clicked()
+                                // The keyboard starts on the first button (Enter presses it, see Main.qml).
                                 Component.onCompleted: if (index === 0) forceActiveFocus()
                             }
                         }

@@ -1,8 +1,8 @@
 """What a screen reader sees of the running client, through the AT-SPI bus.
 
 Small helpers over pyatspi: find the client, find controls by role and name
-among those showing, wait for them, and act on them through the interfaces
-assistive technology uses (text, action) or with real key presses.
+among those showing, wait for them, follow the keyboard focus, and act with
+real key presses (Qt's bridge offers no way to set a QML field's text).
 """
 import subprocess
 import sys
@@ -71,16 +71,6 @@ def wait_for(app, role=None, name=None, timeout=20, what=None):
     for node in walk(app):
         print("  showing: %s %r" % (node.getRoleName(), node.name))
     fail("never showed %s" % (what or "%s %r" % (pyatspi.Role(role) if role is not None else "anything", name)))
-
-
-def press(node):
-    """The node's default action, as a screen reader's 'activate'."""
-    action = node.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) in ("Press", "press", "Toggle", "SetFocus"):
-            action.doAction(i)
-            return
-    fail("%r has no press action" % node.name)
 
 
 def focused(node, timeout=10):
