@@ -18,12 +18,14 @@ private_home() {
   mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
 
-# start_xvfb WIDTH HEIGHT: a virtual display; exports DISPLAY.
+# start_xvfb WIDTH HEIGHT: a virtual display on a number Xvfb finds free
+# (tests run side by side); exports DISPLAY.
 start_xvfb() {
-  local display=":$((200 + RANDOM % 500))"
-  Xvfb "$display" -screen 0 "$1x$2x24" -nolisten tcp > /dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$1x$2x24" -nolisten tcp 3> "$work/display" > /dev/null 2>&1 &
   pids+=($!)
-  export DISPLAY=$display
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+  export DISPLAY=":$(tr -d '\n' < "$work/display")"
   for _ in $(seq 100); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
 }
 
