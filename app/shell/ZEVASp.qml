@@ -33,9 +33,10 @@ Item {
         width: 380 * page.s
         height: width * 0.5
         fillMode: Image.PreserveAspectFit
-        source: "qrc:/App/assets/img/logot.png"
-        // Decoded at the size it is shown: a mipmapped full-size texture
-        // costs the first frame more than anything else on the splash.
+        // Decoded at the size it is shown (a mipmapped full-size texture
+        // costs the first frame more than anything else on the splash), so
+        // not before that size is known.
+        source: logika.terukur ? "image://bundled/img/logot.png" : ""
         sourceSize.width: Math.max(1, Math.ceil(width * Screen.devicePixelRatio))
         smooth: true
     }

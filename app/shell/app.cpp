@@ -1,6 +1,7 @@
 #include "shell/app.h"
 
 #include "core/imagenetwork.h"
+#include "ui/bundledimages.h"
 #include "core/link.h"
 #include "core/zevacamera.h"
 #include "core/localfiles.h"
@@ -42,6 +43,7 @@ void App::prepareEngine(QQmlEngine &engine, const AppSettings &settings)
     engine.setNetworkAccessManagerFactory(factory);
     QObject::connect(&engine, &QObject::destroyed, [factory] { delete factory; });
     engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.addImageProvider(QLatin1String(BundledImages::kName), new BundledImages);
 }
 
 void App::start(QQuickView &window, const AppSettings &settings)

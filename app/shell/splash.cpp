@@ -33,6 +33,10 @@ void ZEVASpState::ukur(double width, double height)
         return;
     Fungsi::instance().setQw(width);
     Fungsi::instance().setQh(height);
+    if (!m_terukur) {
+        m_terukur = true;
+        emit terukurChanged();
+    }
 }
 
 Layar::Id ZEVASpState::tujuan(bool makai, const QString &token)

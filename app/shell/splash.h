@@ -14,6 +14,9 @@ class APP_EXPORT ZEVASpState : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QString versi READ versi CONSTANT)
     Q_PROPERTY(int tunggu READ tunggu WRITE setTunggu NOTIFY tungguChanged)
+    // True once the screen size is known: pictures read at a scaled size
+    // wait for it instead of being read once at the default size first.
+    Q_PROPERTY(bool terukur READ terukur NOTIFY terukurChanged)
 
 public:
     explicit ZEVASpState(QObject *parent = nullptr);
@@ -25,6 +28,7 @@ public:
 
     // The screen size, taken here and nowhere else; every scaled size follows it.
     Q_INVOKABLE void ukur(double width, double height);
+    bool terukur() const { return m_terukur; }
     // Moves on to the login or home screen; only the first call counts.
     Q_INVOKABLE void masuk();
     // "Login" or "Home", by the stored token and whether it could be read.
@@ -32,11 +36,13 @@ public:
 
 signals:
     void tungguChanged();
+    void terukurChanged();
 
 private:
     // A child of this state: it dies with the splash screen, so it cannot fire after it.
     QTimer m_timer;
     bool m_done = false;
+    bool m_terukur = false;
 };
 
 class APP_EXPORT ZevaState : public QObject {

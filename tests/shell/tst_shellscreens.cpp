@@ -3,6 +3,7 @@
 #include "appview.h"
 #include "fakeservices.h"
 #include "shell/app.h"
+#include "ui/bundledimages.h"
 #include "ui/busyoverlay.h"
 #include "ui/dialogs.h"
 #include "core/fungsi.h"
@@ -15,6 +16,8 @@
 
 #include <QDate>
 #include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtMath>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
@@ -127,6 +130,33 @@ private slots:
         QCOMPARE(shell.find("particles")->property("active").toBool(), false);
         QVERIFY(shell.find("logo"));
         QCOMPARE(shell.find("versi")->property("text").toString(), QStringLiteral("Version -"));
+    }
+
+    // The logo is read once, at the size it is shown, not first at the size
+    // scaled sizes have before the splash has measured the window.
+    void splashLogoReadOnceAtItsSize()
+    {
+        struct Counting : BundledImages {
+            QList<QSize> asked;
+            QImage requestImage(const QString &id, QSize *size, const QSize &requested) override
+            {
+                asked << requested;
+                return BundledImages::requestImage(id, size, requested);
+            }
+        };
+        AppView shell;
+        auto *images = new Counting;
+        shell.view.engine()->removeImageProvider(QLatin1String(BundledImages::kName));
+        shell.view.engine()->addImageProvider(QLatin1String(BundledImages::kName), images);
+        Fungsi::instance().setQw(480.0); // as at start-up
+        QVERIFY(shell.load());
+        QTRY_VERIFY(shell.find("logo"));
+        QQuickItem *logo = shell.find("logo");
+        QTRY_COMPARE(logo->property("status").toInt(), 1); // Image.Ready
+        const int shown = qCeil(380 * shell.view.devicePixelRatio()); // 380 * s, s = 1024 / 1024
+        QCOMPARE(images->asked, QList<QSize>({QSize(shown, 0)}));
+        QCOMPARE(logo->implicitWidth(), shown);
+        QCOMPARE(logo->implicitHeight(), shown / 2);
     }
 
     void signOutLeavesOnlyTheLoginScreen()

@@ -8,6 +8,7 @@
 #include "core/link.h"
 #include "core/serverapi.h"
 #include "core/session.h"
+#include "ui/bundledimages.h"
 #include "ui/busyoverlay.h"
 #include "ui/daftarmodel.h"
 #include "ui/dialogs.h"
@@ -25,6 +26,33 @@ class TestUi : public QObject {
     Q_OBJECT
 
 private slots:
+    // The bundled pictures at the size asked for, proportions kept, never enlarged.
+    void bundledImageSizes_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QSize>("requested");
+        QTest::addColumn<QSize>("expected");
+        const QString logo = QStringLiteral("img/logot.png"); // 1024x512
+        QTest::newRow("width only") << logo << QSize(380, 0) << QSize(380, 190);
+        QTest::newRow("height only") << logo << QSize(0, 95) << QSize(190, 95);
+        QTest::newRow("both, fitted inside") << logo << QSize(100, 100) << QSize(100, 50);
+        QTest::newRow("none") << logo << QSize() << QSize(1024, 512);
+        QTest::newRow("larger than the file") << logo << QSize(4000, 0) << QSize(1024, 512);
+        QTest::newRow("not bundled") << QStringLiteral("img/tidakada.png") << QSize(380, 0) << QSize(0, 0);
+    }
+    void bundledImageSizes()
+    {
+        QFETCH(QString, id);
+        QFETCH(QSize, requested);
+        QFETCH(QSize, expected);
+        BundledImages images;
+        QSize size;
+        const QImage image = images.requestImage(id, &size, requested);
+        QCOMPARE(image.size(), expected);
+        if (!expected.isEmpty())
+            QCOMPARE(size, QSize(1024, 512));
+    }
+
     void busyOverlayRules()
     {
         AppView shell;

@@ -1,0 +1,18 @@
+#pragma once
+// The pictures that come with the program, read as the format their name
+// says. A plain Image source lets the image reader ask every installed
+// image plugin whether it reads the file before it uses its own PNG reader;
+// that loads each plugin (PDF with its whole engine among them), which the
+// first frame of the splash cannot afford.
+//   Image { source: "image://bundled/img/logot.png"; sourceSize.width: ... }
+
+#include "appexport.h"
+
+#include <QQuickImageProvider>
+
+class APP_EXPORT BundledImages : public QQuickImageProvider {
+public:
+    static constexpr auto kName = "bundled";
+    BundledImages();
+    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
+};
