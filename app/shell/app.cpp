@@ -49,6 +49,9 @@ void App::prepareEngine(QQmlEngine &engine, const AppSettings &settings)
 void App::start(QQuickView &window, const AppSettings &settings)
 {
     prepareEngine(*window.engine(), settings);
+    // The splash's logo, read while the window system and the root screen start.
+    if (auto *images = dynamic_cast<BundledImages *>(window.engine()->imageProvider(QLatin1String(BundledImages::kName))))
+        images->prefetch(QStringLiteral("img/logot.png"));
     window.setResizeMode(QQuickView::SizeRootObjectToView);
     auto *startup = new Startup(window, settings, &window);
     startup->run();

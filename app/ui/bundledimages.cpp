@@ -2,30 +2,72 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+void openBundled(QImageReader &reader, const QString &id)
+{
+    reader.setFileName(QStringLiteral(":/App/assets/") + id);
+    reader.setFormat(QFileInfo(id).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+}
+
+// A source size with one side given keeps the proportions, as Image does for
+// its own sources; pictures are made smaller, never larger. Invalid: as read.
+QSize scaledSize(const QSize &full, const QSize &requested)
+{
+    if (!full.isValid() || (requested.width() <= 0 && requested.height() <= 0))
+        return {};
+    const QSize wanted(requested.width() > 0 ? requested.width() : full.width(),
+                       requested.height() > 0 ? requested.height() : full.height());
+    const QSize scaled = full.scaled(wanted, Qt::KeepAspectRatio);
+    return scaled.width() < full.width() ? scaled : QSize();
+}
+} // namespace
 
 BundledImages::BundledImages()
     : QQuickImageProvider(QQuickImageProvider::Image)
 {
 }
 
+BundledImages::~BundledImages()
+{
+    // A read still running must not outlive the provider's engine.
+    for (QFuture<QImage> &read : m_prefetched)
+        read.waitForFinished();
+}
+
+void BundledImages::prefetch(const QString &id)
+{
+    QMutexLocker lock(&m_mutex);
+    m_prefetched.insert(id, QtConcurrent::run([id] {
+        QImageReader reader;
+        openBundled(reader, id);
+        // Scaled smoothly later, which works on premultiplied pixels.
+        return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }));
+}
+
 QImage BundledImages::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
-    QImageReader reader(QStringLiteral(":/App/assets/") + id, QFileInfo(id).suffix().toLatin1());
-    reader.setAutoDetectImageFormat(false);
+    QFuture<QImage> early;
+    {
+        QMutexLocker lock(&m_mutex);
+        early = m_prefetched.take(id);
+    }
+    if (early.isValid()) {
+        const QImage image = early.result();
+        if (size)
+            *size = image.size();
+        const QSize scaled = scaledSize(image.size(), requestedSize);
+        return scaled.isValid() ? image.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : image;
+    }
+    QImageReader reader;
+    openBundled(reader, id);
     const QSize full = reader.size();
     if (size)
         *size = full;
-    // A source size with one side given keeps the proportions, as Image does
-    // for its own sources; pictures are made smaller, never larger.
-    if (full.isValid() && (requestedSize.width() > 0 || requestedSize.height() > 0)) {
-        QSize wanted = requestedSize;
-        if (wanted.width() <= 0)
-            wanted.setWidth(full.width());
-        if (wanted.height() <= 0)
-            wanted.setHeight(full.height());
-        const QSize scaled = full.scaled(wanted, Qt::KeepAspectRatio);
-        if (scaled.width() < full.width())
-            reader.setScaledSize(scaled);
-    }
+    if (const QSize scaled = scaledSize(full, requestedSize); scaled.isValid())
+        reader.setScaledSize(scaled);
     return reader.read();
 }

@@ -8,11 +8,22 @@
 
 #include "appexport.h"
 
+#include <QFuture>
+#include <QHash>
+#include <QMutex>
 #include <QQuickImageProvider>
 
 class APP_EXPORT BundledImages : public QQuickImageProvider {
 public:
     static constexpr auto kName = "bundled";
     BundledImages();
+    ~BundledImages() override;
+    // Starts reading a picture on a worker thread, for a screen about to
+    // show it: its first request then only scales what was read.
+    void prefetch(const QString &id);
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
+
+private:
+    QMutex m_mutex;
+    QHash<QString, QFuture<QImage>> m_prefetched;
 };

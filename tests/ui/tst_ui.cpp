@@ -26,19 +26,24 @@ class TestUi : public QObject {
     Q_OBJECT
 
 private slots:
-    // The bundled pictures at the size asked for, proportions kept, never enlarged.
+    // The bundled pictures at the size asked for, proportions kept, never
+    // enlarged; the same when read ahead on a worker thread.
     void bundledImageSizes_data()
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QSize>("requested");
         QTest::addColumn<QSize>("expected");
         const QString logo = QStringLiteral("img/logot.png"); // 1024x512
-        QTest::newRow("width only") << logo << QSize(380, 0) << QSize(380, 190);
-        QTest::newRow("height only") << logo << QSize(0, 95) << QSize(190, 95);
-        QTest::newRow("both, fitted inside") << logo << QSize(100, 100) << QSize(100, 50);
-        QTest::newRow("none") << logo << QSize() << QSize(1024, 512);
-        QTest::newRow("larger than the file") << logo << QSize(4000, 0) << QSize(1024, 512);
-        QTest::newRow("not bundled") << QStringLiteral("img/tidakada.png") << QSize(380, 0) << QSize(0, 0);
+        for (const bool ahead : {false, true}) {
+            const char *how = ahead ? "read ahead, " : "";
+            const auto row = [how](const char *name) { return qPrintable(QString::fromLatin1(how) + QLatin1String(name)); };
+            QTest::addRow("%s", row("width only")) << logo << QSize(380, 0) << QSize(380, 190);
+            QTest::addRow("%s", row("height only")) << logo << QSize(0, 95) << QSize(190, 95);
+            QTest::addRow("%s", row("both, fitted inside")) << logo << QSize(100, 100) << QSize(100, 50);
+            QTest::addRow("%s", row("none")) << logo << QSize() << QSize(1024, 512);
+            QTest::addRow("%s", row("larger than the file")) << logo << QSize(4000, 0) << QSize(1024, 512);
+            QTest::addRow("%s", row("not bundled")) << QStringLiteral("img/tidakada.png") << QSize(380, 0) << QSize(0, 0);
+        }
     }
     void bundledImageSizes()
     {
@@ -46,11 +51,19 @@ private slots:
         QFETCH(QSize, requested);
         QFETCH(QSize, expected);
         BundledImages images;
+        if (QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("read ahead")))
+            images.prefetch(id);
         QSize size;
         const QImage image = images.requestImage(id, &size, requested);
         QCOMPARE(image.size(), expected);
-        if (!expected.isEmpty())
+        if (!expected.isEmpty()) {
             QCOMPARE(size, QSize(1024, 512));
+            // The blue square on the left is drawn, the corner is transparent.
+            QVERIFY(qAlpha(image.pixel(image.width() / 5, image.height() / 2)) > 0);
+            QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        }
+        // A second request reads again: what was read ahead served one.
+        QCOMPARE(images.requestImage(id, &size, requested).size(), expected);
     }
 
     void busyOverlayRules()
