@@ -34,15 +34,13 @@ private slots:
         QTest::addColumn<QSize>("requested");
         QTest::addColumn<QSize>("expected");
         const QString logo = QStringLiteral("img/logot.png"); // 1024x512
-        for (const bool ahead : {false, true}) {
-            const char *how = ahead ? "read ahead, " : "";
-            const auto row = [how](const char *name) { return qPrintable(QString::fromLatin1(how) + QLatin1String(name)); };
-            QTest::addRow("%s", row("width only")) << logo << QSize(380, 0) << QSize(380, 190);
-            QTest::addRow("%s", row("height only")) << logo << QSize(0, 95) << QSize(190, 95);
-            QTest::addRow("%s", row("both, fitted inside")) << logo << QSize(100, 100) << QSize(100, 50);
-            QTest::addRow("%s", row("none")) << logo << QSize() << QSize(1024, 512);
-            QTest::addRow("%s", row("larger than the file")) << logo << QSize(4000, 0) << QSize(1024, 512);
-            QTest::addRow("%s", row("not bundled")) << QStringLiteral("img/tidakada.png") << QSize(380, 0) << QSize(0, 0);
+        for (const char *how : {"", "read ahead, "}) {
+            QTest::addRow("%swidth only", how) << logo << QSize(380, 0) << QSize(380, 190);
+            QTest::addRow("%sheight only", how) << logo << QSize(0, 95) << QSize(190, 95);
+            QTest::addRow("%sboth, fitted inside", how) << logo << QSize(100, 100) << QSize(100, 50);
+            QTest::addRow("%snone", how) << logo << QSize() << QSize(1024, 512);
+            QTest::addRow("%slarger than the file", how) << logo << QSize(4000, 0) << QSize(1024, 512);
+            QTest::addRow("%snot bundled", how) << QStringLiteral("img/tidakada.png") << QSize(380, 0) << QSize(0, 0);
         }
     }
     void bundledImageSizes()
