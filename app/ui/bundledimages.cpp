@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <QImageReader>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 void openBundled(QImageReader &reader, const QString &id)
@@ -33,30 +32,33 @@ BundledImages::BundledImages()
 BundledImages::~BundledImages()
 {
     // A read still running must not outlive the provider's engine.
-    for (QFuture<QImage> &read : m_prefetched)
-        read.waitForFinished();
+    for (auto &[id, read] : m_prefetched)
+        read.wait();
 }
 
 void BundledImages::prefetch(const QString &id)
 {
-    QMutexLocker lock(&m_mutex);
-    m_prefetched.insert(id, QtConcurrent::run([id] {
+    const std::lock_guard lock(m_mutex);
+    m_prefetched[id] = std::async(std::launch::async, [id] {
         QImageReader reader;
         openBundled(reader, id);
         // Scaled smoothly later, which works on premultiplied pixels.
         return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    }));
+    });
 }
 
 QImage BundledImages::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
-    QFuture<QImage> early;
+    std::future<QImage> early;
     {
-        QMutexLocker lock(&m_mutex);
-        early = m_prefetched.take(id);
+        const std::lock_guard lock(m_mutex);
+        if (auto found = m_prefetched.find(id); found != m_prefetched.end()) {
+            early = std::move(found->second);
+            m_prefetched.erase(found);
+        }
     }
-    if (early.isValid()) {
-        const QImage image = early.result();
+    if (early.valid()) {
+        const QImage image = early.get();
         if (size)
             *size = image.size();
         const QSize scaled = scaledSize(image.size(), requestedSize);

@@ -8,10 +8,10 @@
 
 #include "appexport.h"
 
-#include <QFuture>
-#include <QHash>
-#include <QMutex>
 #include <QQuickImageProvider>
+#include <future>
+#include <mutex>
+#include <unordered_map>
 
 class APP_EXPORT BundledImages : public QQuickImageProvider {
 public:
@@ -24,6 +24,7 @@ public:
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
 
 private:
-    QMutex m_mutex;
-    QHash<QString, QFuture<QImage>> m_prefetched;
+    // A thread of its own per read: Qt's pool is also where the token is read.
+    std::mutex m_mutex;
+    std::unordered_map<QString, std::future<QImage>> m_prefetched;
 };
