@@ -17,6 +17,7 @@ ListView {
     model: bagian.daftar
     delegate: Column {
         id: buku
+        required property int index
         required property string idBuku
         required property string thumbnail
         required property string nama
@@ -24,8 +25,15 @@ ListView {
         objectName: "buku-" + idBuku
         width: 96 * baris.s
         spacing: 6 * baris.s
+        // Tab reaches each book, Enter or Space opens it; the row scrolls to it.
+        activeFocusOnTab: true
+        onActiveFocusChanged: if (activeFocus) baris.positionViewAtIndex(index, ListView.Contain)
+        Keys.onReturnPressed: baris.dipilih(buku.idBuku)
+        Keys.onEnterPressed: baris.dipilih(buku.idBuku)
+        Keys.onSpacePressed: baris.dipilih(buku.idBuku)
         Accessible.role: Accessible.Button
         Accessible.name: judul.text
+        Accessible.focusable: true
         Accessible.onPressAction: baris.dipilih(buku.idBuku)
         Rectangle {
             width: parent.width
@@ -39,6 +47,14 @@ ListView {
                 fillMode: Image.PreserveAspectCrop
                 sourceSize.width: 192
                 asynchronous: true
+            }
+            Rectangle { // the focus ring, above the cover
+                anchors.fill: parent
+                visible: buku.activeFocus
+                color: "transparent"
+                radius: parent.radius
+                border.width: 2
+                border.color: Tema.biruTua
             }
         }
         Text {

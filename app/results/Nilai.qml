@@ -199,6 +199,7 @@ Rectangle {
                             color: Tema.teks
                         }
                         ListView {
+                            id: daftarSeksi
                             objectName: "pemilihSeksi"
                             width: parent.width
                             height: 150 * page.s
@@ -216,7 +217,14 @@ Rectangle {
                                 Accessible.role: Accessible.PageTab
                                 Accessible.name: nama === "" ? "Nilai" : nama
                                 Accessible.selected: aktif
+                                Accessible.focusable: true
                                 Accessible.onPressAction: logika.pilih(index)
+                                // Tab reaches each section, Enter or Space shows it.
+                                activeFocusOnTab: true
+                                onActiveFocusChanged: if (activeFocus) daftarSeksi.positionViewAtIndex(index, ListView.Contain)
+                                Keys.onReturnPressed: logika.pilih(index)
+                                Keys.onEnterPressed: logika.pilih(index)
+                                Keys.onSpacePressed: logika.pilih(index)
                                 readonly property bool aktif: logika.dipilih === index
                                 width: 120 * page.s
                                 spacing: 8 * page.s
@@ -256,6 +264,8 @@ Rectangle {
                                     height: label.implicitHeight + 8 * page.s
                                     radius: height / 2
                                     color: pemilih.aktif ? Tema.biruHeader : "transparent"
+                                    border.width: pemilih.activeFocus ? 2 : 0 // the focus ring
+                                    border.color: Tema.biruTua
                                     Text {
                                         id: label
                                         anchors.centerIn: parent

@@ -86,6 +86,23 @@ private slots:
             QCOMPARE(bagian.daftar()->get(0).value("harga").toString(), QStringLiteral("RP") + Fungsi::fharga(25000));
     }
 
+    // The keyboard alone: Tab reaches a book of the catalogue's rows, Enter opens it.
+    void bookRowByKeyboard()
+    {
+        auto view = signedInOn(*m_server, Layar::EBook);
+        QVERIFY(view);
+        QVERIFY(view->settle());
+        QTRY_VERIFY(view->find("buku-1"));
+        QQuickItem *focused = nullptr;
+        for (int i = 0; i < 60 && !(focused && focused->objectName().startsWith(u"buku-")); ++i) {
+            view->press(Qt::Key_Tab);
+            focused = view->view.activeFocusItem();
+        }
+        QVERIFY(focused && focused->objectName().startsWith(u"buku-"));
+        view->press(Qt::Key_Return);
+        QTRY_COMPARE(view->currentName(), QStringLiteral("EBookDetail"));
+    }
+
     // The catalogue on screen: a failed section keeps its spinner while the
     // others load; a category and a full list open and lead back.
     void catalogueOnScreen()

@@ -238,6 +238,17 @@ private slots:
         }
         QVERIFY(view->click("pemilih0"));
         QCOMPARE(state->dipilih(), 0);
+        // The keyboard alone: Tab reaches the next section's tab, Space shows it.
+        QQuickItem *focused = nullptr;
+        for (int i = 0; i < 40 && !(focused && focused->objectName() == u"pemilih1"); ++i) {
+            view->press(Qt::Key_Tab);
+            focused = view->view.activeFocusItem();
+        }
+        QVERIFY(focused && focused->objectName() == u"pemilih1");
+        view->press(Qt::Key_Space);
+        QCOMPARE(state->dipilih(), 1);
+        QVERIFY(view->click("pemilih0"));
+        QCOMPARE(state->dipilih(), 0);
         QCOMPARE(view->find("nilai-benar")->property("text").toString(), QStringLiteral("1 Soal"));
         QVERIFY(view->click("cetakSertifikat2"));
         const QUrl expected(Link::instance().baseUrl() + "api/ujian/sertifikat/21/" + Link::instance().token() + "/print");
