@@ -24,7 +24,7 @@ void App::registerQml()
     qml_register_types_App();
 }
 
-void App::prepareEngine(QQmlEngine &engine, const AppSettings &settings)
+BundledImages *App::prepareEngine(QQmlEngine &engine, const AppSettings &settings)
 {
     registerQml();
     Link::instance().setBaseUrl(settings.serverBaseUrl);
@@ -43,15 +43,15 @@ void App::prepareEngine(QQmlEngine &engine, const AppSettings &settings)
     engine.setNetworkAccessManagerFactory(factory);
     QObject::connect(&engine, &QObject::destroyed, [factory] { delete factory; });
     engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.addImageProvider(QLatin1String(BundledImages::kName), new BundledImages);
+    auto *images = new BundledImages;
+    engine.addImageProvider(QLatin1String(BundledImages::kName), images);
+    return images;
 }
 
 void App::start(QQuickView &window, const AppSettings &settings)
 {
-    prepareEngine(*window.engine(), settings);
     // The splash's logo, read while the window system and the root screen start.
-    if (auto *images = dynamic_cast<BundledImages *>(window.engine()->imageProvider(QLatin1String(BundledImages::kName))))
-        images->prefetch(QStringLiteral("img/logot.png"));
+    prepareEngine(*window.engine(), settings)->prefetch(QStringLiteral("img/logot.png"));
     window.setResizeMode(QQuickView::SizeRootObjectToView);
     auto *startup = new Startup(window, settings, &window);
     startup->run();

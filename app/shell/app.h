@@ -5,6 +5,7 @@
 #include "appexport.h"
 #include "core/appsettings.h"
 
+class BundledImages;
 class QQmlEngine;
 class QQuickView;
 
@@ -17,6 +18,7 @@ public:
     static void start(QQuickView &window, const AppSettings &settings);
     // Makes the App QML module known to an engine (tests load screens with it).
     static void registerQml();
-    // Settings that screens depend on, and network access for pictures.
-    static void prepareEngine(QQmlEngine &engine, const AppSettings &settings);
+    // Settings that screens depend on, and network access for pictures;
+    // returns the engine's provider of the bundled pictures (the engine owns it).
+    static BundledImages *prepareEngine(QQmlEngine &engine, const AppSettings &settings);
 };
