@@ -48,13 +48,21 @@ ListView {
                 sourceSize.width: 192
                 asynchronous: true
             }
-            Rectangle { // the focus ring, above the cover
+            Rectangle { // the focus ring, above the cover: dark outside, white inside, seen on any cover
                 anchors.fill: parent
                 visible: buku.activeFocus
                 color: "transparent"
                 radius: parent.radius
-                border.width: 2
+                border.width: 3
                 border.color: Tema.biruTua
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: 3
+                    color: "transparent"
+                    radius: parent.radius - 3
+                    border.width: 2
+                    border.color: "white"
+                }
             }
         }
         Text {
