@@ -7,12 +7,15 @@
 #include "core/log.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QQmlEngine>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <future>
 
 int main(int argc, char *argv[])
 {
@@ -42,6 +45,13 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("zevanta"));
     QApplication::setQuitOnLastWindowClosed(true);
 
+    // The accessibility bridge connects to the session bus as the event loop
+    // starts; where no bus address is set (a bare X session) that means
+    // running dbus-launch and waiting for it. Connected here on a thread of
+    // its own, the connection is ready by then and the main thread does not
+    // wait. (Connections are thread-safe; this one lives in Qt's D-Bus thread.)
+    const auto bus = std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
+
     const AppSettings settings = AppSettings::load(QApplication::arguments());
 
     // Read as PNG and nothing else: a reader left to find the format asks
@@ -50,7 +60,11 @@ int main(int argc, char *argv[])
     QImageReader icon(QStringLiteral(":/zevanta.png"), "png");
     icon.setAutoDetectImageFormat(false);
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
-    MainAppWindow window;
+    // Made before the window and outliving it: the screens load while the
+    // window starts.
+    QQmlEngine engine;
+    App::prepare(engine, settings);
+    MainAppWindow window(engine);
 
     // The services live as long as the process; the application only borrows them.
     DesktopServices desktop(&window);

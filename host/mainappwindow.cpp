@@ -1,6 +1,7 @@
 #include "mainappwindow.h"
 
-MainAppWindow::MainAppWindow()
+MainAppWindow::MainAppWindow(QQmlEngine &engine)
+    : QQuickView(&engine, nullptr)
 {
     setTitle(QStringLiteral("ZEVA ") + QStringLiteral(ZEVANTA_VERSION));
     // Initial frame; the application fixes the size itself once it goes full screen.

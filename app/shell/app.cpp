@@ -9,6 +9,8 @@
 #include "shell/startup.h"
 #include "core/log.h"
 
+#include "shell/readahead.h"
+
 #include <QDebug>
 #include <QQmlEngine>
 #include <QQuickView>
@@ -48,10 +50,16 @@ BundledImages *App::prepareEngine(QQmlEngine &engine, const AppSettings &setting
     return images;
 }
 
+void App::prepare(QQmlEngine &engine, const AppSettings &settings)
+{
+    new ReadAhead(engine, *prepareEngine(engine, settings));
+}
+
 void App::start(QQuickView &window, const AppSettings &settings)
 {
-    // The splash's logo, read while the window system and the root screen start.
-    prepareEngine(*window.engine(), settings)->prefetch(QStringLiteral("img/logot.png"));
+    // A host that did not prepare the window's engine.
+    if (!window.engine()->imageProvider(QLatin1String(BundledImages::kName)))
+        prepare(*window.engine(), settings);
     window.setResizeMode(QQuickView::SizeRootObjectToView);
     auto *startup = new Startup(window, settings, &window);
     startup->run();

@@ -1,6 +1,7 @@
 #pragma once
-// Entry of the application module: the host calls start() once its window
-// exists and the platform services are registered.
+// Entry of the application module: the host calls prepare() on the engine
+// before it makes the window, and start() once the window exists and the
+// platform services are registered.
 
 #include "appexport.h"
 #include "core/appsettings.h"
@@ -13,8 +14,12 @@ class APP_EXPORT App {
 public:
     static constexpr const char *kVersion = "-";
 
-    // Applies the settings, then runs the start-up sequence in the window,
-    // which it shows.
+    // Readies the engine the window will use (prepareEngine) and begins
+    // reading ahead what the splash's first frame needs (ReadAhead), while
+    // the main thread makes the window.
+    static void prepare(QQmlEngine &engine, const AppSettings &settings);
+    // Runs the start-up sequence in the window, which it shows; its engine
+    // is the one prepare() was given.
     static void start(QQuickView &window, const AppSettings &settings);
     // Makes the App QML module known to an engine (tests load screens with it).
     static void registerQml();

@@ -7,6 +7,7 @@
 #include "platform/platformservices.h"
 #include "core/sharedfiles.h"
 #include "core/log.h"
+#include "shell/readahead.h"
 
 #include <QDebug>
 #include <QQuickView>
@@ -139,6 +140,6 @@ void Startup::tokenRestored(const std::optional<QString> &token)
         PushToken::sendfirebasetoken();
 
     // 4. Orientation lock: nothing to do on a desktop. Then the root screen.
-    m_window.setSource(QUrl(QStringLiteral("qrc:/App/shell/Main.qml")));
+    m_window.setSource(ReadAhead::rootScreenUrl());
     emit interfaceStarted();
 }

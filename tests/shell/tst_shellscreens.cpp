@@ -22,6 +22,7 @@
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -157,6 +158,38 @@ private slots:
         QCOMPARE(images->asked, QList<QSize>({QSize(shown, 0)}));
         QCOMPARE(logo->implicitWidth(), shown);
         QCOMPARE(logo->implicitHeight(), shown / 2);
+    }
+
+    // The host prepares the window's engine before it makes the window: the
+    // root screen and the splash read ahead load without errors, and a start
+    // in a window on that engine shows the splash with its logo.
+    void startOnAPreparedEngine()
+    {
+        TestPlatform platform;
+        AppSettings settings;
+        settings.fullScreen = false;
+        QQmlEngine engine;
+        App::prepare(engine, settings);
+        const QList<QQmlComponent *> readAhead = engine.findChildren<QQmlComponent *>();
+        QCOMPARE(readAhead.size(), 2);
+        for (QQmlComponent *component : readAhead)
+            QTRY_VERIFY2(component->isReady(), qPrintable(component->errorString()));
+
+        QQuickView view(&engine, nullptr);
+        view.resize(1024, 640);
+        App::start(view, settings);
+        QTRY_COMPARE_WITH_TIMEOUT(view.status(), QQuickView::Ready, 5000);
+        QTRY_COMPARE(Navigator::instance().currentName(), QStringLiteral("ZEVASp"));
+        const std::function<QQuickItem *(QQuickItem *)> logoIn = [&logoIn](QQuickItem *item) -> QQuickItem * {
+            if (item->objectName() == u"logo")
+                return item;
+            for (QQuickItem *child : item->childItems())
+                if (QQuickItem *found = logoIn(child))
+                    return found;
+            return nullptr;
+        };
+        QTRY_VERIFY(logoIn(view.contentItem()));
+        QTRY_COMPARE(logoIn(view.contentItem())->property("status").toInt(), 1); // Image.Ready
     }
 
     void signOutLeavesOnlyTheLoginScreen()
