@@ -10,6 +10,7 @@ Item {
 
     ZevaState { id: zeva }
     TransisiFade { id: fade }
+    FocusScroller { window: root.Window.window }
 
     T.StackView {
         id: stack

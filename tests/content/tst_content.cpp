@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QQuickItem>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -101,6 +102,51 @@ private slots:
         QVERIFY(focused && focused->objectName().startsWith(u"buku-"));
         view->press(Qt::Key_Return);
         QTRY_COMPARE(view->currentName(), QStringLiteral("EBookDetail"));
+    }
+
+    // Tab through a screen taller than the window: each control that takes
+    // the focus is scrolled into sight, whole.
+    void tabKeepsTheFocusInSight_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::newRow("catalogue") << int(Layar::EBook);
+        QTest::newRow("home") << int(Layar::Home);
+    }
+    void tabKeepsTheFocusInSight()
+    {
+        QFETCH(int, screen);
+        auto view = signedInOn(*m_server, screen);
+        QVERIFY(view);
+        QVERIFY(view->settle());
+        const QRectF window(0, 0, view->view.width(), view->view.height());
+        QSet<QQuickItem *> seen;
+        bool belowTheFold = false;
+        for (int i = 0; i < 80; ++i) {
+            view->press(Qt::Key_Tab);
+            QQuickItem *focused = view->view.activeFocusItem();
+            if (!focused || seen.contains(focused))
+                break; // round to the first again
+            seen.insert(focused);
+            const QRectF place = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
+            // Lies beyond the height of the outermost view around it, unscrolled.
+            QQuickItem *outer = nullptr;
+            for (QQuickItem *up = focused->parentItem(); up; up = up->parentItem())
+                outer = up->inherits("QQuickFlickable") ? up : outer;
+            if (outer) {
+                auto *content = outer->property("contentItem").value<QQuickItem *>();
+                belowTheFold = belowTheFold || focused->mapToItem(content, QPointF(0, focused->height())).y() > outer->height();
+            }
+            QVERIFY2(window.contains(place) || place.height() > window.height(),
+                     qPrintable(QStringLiteral("Tab %1: %2 (%3) at %4,%5 %6x%7")
+                                    .arg(i + 1)
+                                    .arg(focused->objectName(), QString::fromLatin1(focused->metaObject()->className()))
+                                    .arg(place.x())
+                                    .arg(place.y())
+                                    .arg(place.width())
+                                    .arg(place.height())));
+        }
+        QVERIFY(seen.size() > 5);
+        QVERIFY(belowTheFold);
     }
 
     // The catalogue on screen: a failed section keeps its spinner while the
