@@ -8,6 +8,10 @@ Item {
     readonly property real s: Fungsi.s
     property color latar: Tema.latar
     property int current: 0
+    // A page of the carousel has the keyboard focus: it stays still, and the
+    // focus follows the page Left and Right turn to (made only once the
+    // carousel has turned far enough to show it).
+    property bool fokus: false
     width: parent ? parent.width : 0
     height: 132 * s + 26 * s
 
@@ -37,6 +41,7 @@ Item {
         snapMode: PathView.SnapOneItem
         highlightMoveDuration: 500
         onCurrentIndexChanged: carousel.current = currentIndex
+        onCurrentItemChanged: if (carousel.fokus && currentItem) currentItem.fokuskan()
 
         // Three pages of 0.4 width each across a path 1.2 widths long.
         path: Path {
@@ -49,14 +54,18 @@ Item {
             PathAttribute { name: "itemScale"; value: 0.82 }
         }
 
-        delegate: Item {
+        // A focus scope, so that the focus PathView gives its current page
+        // reaches the page's pressable area.
+        delegate: FocusScope {
             id: page
             required property string thumbnail
             required property int index
             width: 0.4 * view.width
             height: view.height
-            scale: PathView.itemScale
+            // Undefined for a page PathView has just taken off the path.
+            scale: PathView.itemScale ?? 0.82
             z: scale
+            function fokuskan() { tekan.forceActiveFocus(Qt.TabFocusReason) }
 
             Rectangle {
                 anchors.centerIn: parent
@@ -72,15 +81,27 @@ Item {
                     asynchronous: true
                 }
                 RoundMask { anchors.fill: parent; color: carousel.latar; radius: parent.radius }
-                Tekan { nama: "Banner " + (page.index + 1); onDitekan: Banner.buka(page.index) }
+                Tekan {
+                    id: tekan
+                    focus: true
+                    nama: "Banner " + (page.index + 1)
+                    // One Tab stop, the centre page (the others are partly
+                    // outside the window); Left and Right turn the carousel.
+                    activeFocusOnTab: enabled && (page.PathView.isCurrentItem || activeFocus)
+                    onActiveFocusChanged: carousel.fokus = activeFocus
+                    Keys.onLeftPressed: view.decrementCurrentIndex()
+                    Keys.onRightPressed: view.incrementCurrentIndex()
+                    onDitekan: Banner.buka(page.index)
+                }
             }
         }
     }
 
     Timer {
+        objectName: "bannerTurn"
         interval: 8000
         repeat: true
-        running: view.count > 1 && carousel.visible
+        running: view.count > 1 && carousel.visible && !carousel.fokus
         onTriggered: view.incrementCurrentIndex()
     }
 

@@ -167,6 +167,50 @@ private slots:
         QTRY_COMPARE(view->currentName(), QStringLiteral("Jadwal2"));
     }
 
+    // By keyboard the carousel is one Tab stop, its centre page: Right and
+    // Left turn it, the focus follows the page, and it stays still while it
+    // has the focus; Enter opens the focused page's target.
+    void bannerByKeyboard()
+    {
+        auto view = home();
+        QVERIFY(view);
+        QTRY_COMPARE(BannerModule::instance().banner()->count(), 8);
+        QQuickItem *banners = view->find("bannerView");
+        QTRY_VERIFY(banners->isVisible());
+        QVERIFY(waitSettled());
+        QTRY_VERIFY(!banners->property("moving").toBool());
+        const auto focusedName = [&view] {
+            QQuickItem *item = view->view.activeFocusItem();
+            return item ? item->property("nama").toString() : QString();
+        };
+        QObject *turn = banners->parent()->findChild<QObject *>("bannerTurn");
+        QVERIFY(turn);
+        for (int i = 0; i < 20 && !focusedName().startsWith(u"Banner"); ++i)
+            view->press(Qt::Key_Tab);
+        QCOMPARE(focusedName(), QStringLiteral("Banner 1"));
+        QCOMPARE(turn->property("running").toBool(), false);
+        view->press(Qt::Key_Tab);
+        QVERIFY2(!focusedName().startsWith(u"Banner"), qPrintable(focusedName()));
+        QCOMPARE(turn->property("running").toBool(), true);
+        view->press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focusedName(), QStringLiteral("Banner 1"));
+
+        view->press(Qt::Key_Right);
+        QCOMPARE(focusedName(), QStringLiteral("Banner 2"));
+        QCOMPARE(banners->property("currentIndex").toInt(), 1);
+        // The next page as soon as the focus is on this one, as a person
+        // presses while the carousel still turns.
+        for (const int expected : {1, 8, 7, 6, 5, 4, 3, 2, 1}) {
+            view->press(Qt::Key_Left);
+            QTRY_COMPARE(focusedName(), QStringLiteral("Banner %1").arg(expected));
+        }
+        QCOMPARE(turn->property("running").toBool(), false);
+        const int before = m_server->countRequests("/api/ujian/detailjadwal/12");
+        view->press(Qt::Key_Return);
+        QTRY_COMPARE(m_server->countRequests("/api/ujian/detailjadwal/12"), before + 1);
+        QTRY_COMPARE(view->currentName(), QStringLiteral("Jadwal2"));
+    }
+
     void drawerTapOnPanelOnlyCloses()
     {
         auto view = home();
