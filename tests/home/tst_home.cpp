@@ -30,6 +30,19 @@ class TestHome : public QObject {
             return nullptr;
         return view;
     }
+
+    // The home screen with its eight banners, the carousel at rest.
+    std::unique_ptr<AppView> homeWithBanners(QQuickItem *&banners)
+    {
+        auto view = home();
+        if (!view || !QTest::qWaitFor([] { return BannerModule::instance().banner()->count() == 8; }))
+            return nullptr;
+        banners = view->find("bannerView");
+        const auto resting = [banners] { return banners->isVisible() && !banners->property("moving").toBool(); };
+        if (!banners || !waitSettled() || !QTest::qWaitFor(resting))
+            return nullptr;
+        return view;
+    }
     HomeState *homeState(AppView &view) { return view.currentItem()->findChild<HomeState *>(); }
 
 private slots:
@@ -154,13 +167,9 @@ private slots:
     // shows its detail.
     void bannerTapOpensItsTarget()
     {
-        auto view = home();
+        QQuickItem *banners = nullptr;
+        auto view = homeWithBanners(banners);
         QVERIFY(view);
-        QTRY_COMPARE(BannerModule::instance().banner()->count(), 8);
-        QQuickItem *banners = view->find("bannerView");
-        QTRY_VERIFY(banners->isVisible());
-        QVERIFY(waitSettled());
-        QTRY_VERIFY(!banners->property("moving").toBool());
         const int before = m_server->countRequests("/api/ujian/detailjadwal/12");
         view->click(banners);
         QTRY_COMPARE(m_server->countRequests("/api/ujian/detailjadwal/12"), before + 1);
@@ -172,13 +181,9 @@ private slots:
     // has the focus; Enter opens the focused page's target.
     void bannerByKeyboard()
     {
-        auto view = home();
+        QQuickItem *banners = nullptr;
+        auto view = homeWithBanners(banners);
         QVERIFY(view);
-        QTRY_COMPARE(BannerModule::instance().banner()->count(), 8);
-        QQuickItem *banners = view->find("bannerView");
-        QTRY_VERIFY(banners->isVisible());
-        QVERIFY(waitSettled());
-        QTRY_VERIFY(!banners->property("moving").toBool());
         const auto focusedName = [&view] {
             QQuickItem *item = view->view.activeFocusItem();
             return item ? item->property("nama").toString() : QString();
