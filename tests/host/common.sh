@@ -29,10 +29,28 @@ start_xvfb() {
   for _ in $(seq 100); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
 }
 
+# Now and then openbox cannot open a display that has just started while
+# other tests start theirs ("Failed to open the display"), and ends at once:
+# it is started again, and the tests never run without a window manager.
 start_openbox() {
-  openbox > /dev/null 2>&1 &
-  pids+=($!)
-  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+  local pid
+  for _ in 1 2 3; do
+    openbox > "$work/openbox.log" 2>&1 &
+    pid=$!
+    for _ in $(seq 100); do
+      kill -0 "$pid" 2> /dev/null || break
+      if xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q window && kill -0 "$pid" 2> /dev/null; then
+        pids+=("$pid")
+        return 0
+      fi
+      sleep 0.1
+    done
+    kill "$pid" 2> /dev/null || true
+    sleep 0.2
+  done
+  echo "FAIL: openbox did not start"
+  cat "$work/openbox.log"
+  exit 1
 }
 
 # start_stand_in SERVER CERTS_DIR PUBLIC_DIR: the stand-in on a free port, a
