@@ -8,7 +8,6 @@
 #include "core/serverapi.h"
 #include "shell/startup.h"
 #include "core/log.h"
-
 #include "shell/readahead.h"
 
 #include <QDebug>

@@ -40,6 +40,17 @@ void scrollTo(QQuickItem *view, QQuickItem *item)
     if (y != number("contentY"))
         view->setProperty("contentY", y);
 }
+
+// Scrolls every view around `item`, innermost first.
+void ensureVisible(QQuickItem *item)
+{
+    if (!item || !item->window() || item == item->window()->contentItem())
+        return;
+    for (QQuickItem *around = item->parentItem(); around; around = around->parentItem()) {
+        if (around->inherits("QQuickFlickable"))
+            scrollTo(around, item);
+    }
+}
 } // namespace
 
 void FocusScroller::setWindow(QQuickWindow *window)
@@ -52,14 +63,4 @@ void FocusScroller::setWindow(QQuickWindow *window)
         m_focusChanged = connect(window, &QQuickWindow::activeFocusItemChanged, this,
                                  [this] { ensureVisible(m_window ? m_window->activeFocusItem() : nullptr); });
     emit windowChanged();
-}
-
-void FocusScroller::ensureVisible(QQuickItem *item)
-{
-    if (!item || !item->window() || item == item->window()->contentItem())
-        return;
-    for (QQuickItem *around = item->parentItem(); around; around = around->parentItem()) {
-        if (around->inherits("QQuickFlickable"))
-            scrollTo(around, item);
-    }
 }

@@ -11,8 +11,6 @@
 #include <QQuickWindow>
 #include <QtQml/qqmlregistration.h>
 
-class QQuickItem;
-
 class APP_EXPORT FocusScroller : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -23,9 +21,6 @@ public:
 
     QQuickWindow *window() const { return m_window; }
     void setWindow(QQuickWindow *window);
-
-    // Scrolls every view around `item`, innermost first.
-    static void ensureVisible(QQuickItem *item);
 
 signals:
     void windowChanged();
