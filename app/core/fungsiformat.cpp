@@ -78,7 +78,8 @@ QString Fungsi::parseHtmlString(const QString &html)
     document.setHtml(html);
     const QString once = document.toPlainText();
     document.setHtml(once);
-    return document.toPlainText();
+    // A picture leaves an object-replacement character in the plain text.
+    return document.toPlainText().remove(QChar::ObjectReplacementCharacter);
 }
 
 bool Fungsi::bintangEmas(double rating, int i)

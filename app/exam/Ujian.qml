@@ -494,6 +494,7 @@ Rectangle {
                             id: sel
                             required property int nomor
                             required property string keadaan
+                            required property bool dijawab
                             objectName: "nomor" + nomor
                             width: grid.sel
                             height: grid.sel
@@ -502,11 +503,13 @@ Rectangle {
                             border.color: "#cfd8dc"
                             border.width: keadaan === "belum" ? 1 : 0
                             Text {
+                                objectName: "nomorTeks" + sel.nomor
                                 anchors.centerIn: parent
                                 text: sel.nomor
                                 font.pixelSize: 15 * page.s
                                 font.bold: true
-                                color: sel.keadaan === "belum" ? "#263238" : "white"
+                                // Dark on every unanswered cell, the current one too.
+                                color: sel.dijawab ? "white" : "#263238"
                             }
                             Tekan { nama: "Soal " + sel.nomor; onDitekan: logika._bukasoal(sel.nomor) }
                         }

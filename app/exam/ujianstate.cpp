@@ -41,7 +41,8 @@ UjianState::UjianState(QObject *parent)
 
 UjianState::~UjianState()
 {
-    if (!m_dibuka)
+    // A newer exam screen owns the shared values now (a retried entry).
+    if (!m_dibuka || ModulUjian::instance().layar != this)
         return;
     // Closing, whatever the reason: the audio stops, a download in flight is
     // dropped, and the countdown timer finds no exam at its next tick.
@@ -54,6 +55,8 @@ UjianState::~UjianState()
 void UjianState::buka(const QString &id, const QString &dokumen)
 {
     ModulUjian &modul = ModulUjian::instance();
+    // An earlier screen's download is not this screen's to wait for.
+    modul.batalkanClient();
     modul.setLoad(false);
     modul.setZawarudo(false);
     const auto dok = DokumenUjian::baca(dokumen);
@@ -65,6 +68,7 @@ void UjianState::buka(const QString &id, const QString &dokumen)
     m_id = id;
     m_dok = *dok;
     m_dibuka = true;
+    modul.layar = this;
     reseted();
     jadikanSekarang(1);
     Link::instance().setIsUjian(true);
@@ -123,7 +127,8 @@ void UjianState::gambar()
         const QString keadaan = n == m_currentNo                 ? QStringLiteral("sekarang")
                                 : m_dok.soal(n).dijawab.has_value() ? QStringLiteral("sudah")
                                                                    : QStringLiteral("belum");
-        grid.append({{QStringLiteral("nomor"), n}, {QStringLiteral("keadaan"), keadaan}});
+        grid.append({{QStringLiteral("nomor"), n}, {QStringLiteral("keadaan"), keadaan},
+                     {QStringLiteral("dijawab"), m_dok.soal(n).dijawab.has_value()}});
     }
     m_nomor.reset(grid);
     emit changed();
@@ -247,7 +252,11 @@ void UjianState::simpan(qint64 id, qint64 jawaban, qint64 questcollId, qint64 ca
                 // The wait for this save had ended, but the server did record
                 // the answer: show it as saved, without moving on; unless a
                 // save sent later has already succeeded for this question.
-                if (hasil.is(u"success") && catatBerhasil(id, seq, jawaban)) {
+                if (!hasil.is(u"success"))
+                    return true;
+                // A late success is a success: the next failure is shown again.
+                m_errorShown = false;
+                if (catatBerhasil(id, seq, jawaban)) {
                     for (int n = 1; n <= jumlahSoal(); ++n)
                         if (m_dok.soal(n).id == id)
                             m_dok.soal(n).dijawab = jawaban;
@@ -276,7 +285,10 @@ void UjianState::simpan(qint64 id, qint64 jawaban, qint64 questcollId, qint64 ca
                         l.suaraBerikut = m_dok.soal(m_currentNo).id;
                 } else if (m_dok.soal(m_currentNo).adaSuara()) {
                     ++m_currentNo;
-                    l.suaraBerikut = m_dok.soal(m_currentNo).id;
+                    // Only audio that exists is fetched: a question without
+                    // any would leave the clock waiting for a download.
+                    if (m_dok.soal(m_currentNo).adaSuara())
+                        l.suaraBerikut = m_dok.soal(m_currentNo).id;
                 }
                 l.hapusWaktu = m_dok.method == 1;
             } else {
@@ -392,6 +404,10 @@ void UjianState::habis()
         return;
     }
     const Soal &s = m_dok.soal(m_currentNo);
+    // The last question's answer is saved once; the confirmation it opened
+    // (or its "Batal") is the candidate's, not repeated at every tick.
+    if (konfirmasiTerbuka() || (m_currentNo == jumlahSoal() && s.dijawab == m_chosen))
+        return;
     simpan(s.id, *m_chosen, s.questcollId, s.categoryId);
 }
 
@@ -404,11 +420,24 @@ QString UjianState::teksKonfirmasi() const
 
 void UjianState::siap()
 {
-    Dialogs::instance().show({QString(), QStringLiteral("Konfirmasi"), teksKonfirmasi(), {kBatal, kSetuju}, 0},
-                             [self = QPointer<UjianState>(this)](int button) {
-                                 if (self && button == 1)
-                                     self->selesai();
-                             });
+    if (konfirmasiTerbuka())
+        return; // already asking
+    m_konfirmasi = Dialogs::instance().show(
+        {QString(), QStringLiteral("Konfirmasi"), teksKonfirmasi(), {kBatal, kSetuju}, 0},
+        [self = QPointer<UjianState>(this)](int button) {
+            if (button == 1 && self && self->ditampilkan())
+                self->selesai();
+        });
+}
+
+bool UjianState::konfirmasiTerbuka() const
+{
+    return m_konfirmasi && Dialogs::instance().isOpen(*m_konfirmasi);
+}
+
+bool UjianState::ditampilkan() const
+{
+    return m_dibuka && ModulUjian::instance().layar == this && Navigator::instance().current() == Layar::Ujian;
 }
 
 void UjianState::selesai()
@@ -462,8 +491,10 @@ void UjianState::kehome()
 {
     Dialogs::instance().show({QString(), QStringLiteral("Keluar Ujian"), QStringLiteral("Kamu yakin ingin keluar ujian?..."),
                               {kBatal, kSetuju}, 0},
-                             [](int button) {
-                                 if (button == 1)
+                             [self = QPointer<UjianState>(this)](int button) {
+                                 // Only while this exam is the screen shown: after
+                                 // a time-up finish the score report stays.
+                                 if (button == 1 && self && self->ditampilkan())
                                      Navigator::instance().replace(Layar::Home);
                              });
 }

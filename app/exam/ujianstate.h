@@ -41,7 +41,8 @@ class APP_EXPORT UjianState : public QObject {
     Q_PROPERTY(int leaveCount READ leaveCount NOTIFY changed)
     // Options of the current question: huruf (A-E, then A again), teks (plain), dipilih.
     Q_PROPERTY(DaftarModel *pilihan READ pilihan CONSTANT)
-    // The question grid: nomor, keadaan ("sekarang", "sudah" or "belum").
+    // The question grid: nomor, keadaan ("sekarang", "sudah" or "belum"),
+    // dijawab (the question has an answer, whether current or not).
     Q_PROPERTY(DaftarModel *nomor READ nomor CONSTANT)
     Q_PROPERTY(UjianwState *countdown READ countdown CONSTANT)
     // The audio button: "Download Audio", "Loading Audio", "Stop Audio" or "Play Audio".
@@ -121,6 +122,9 @@ private:
     void kirimUlang(qint64 soalId, qint64 jawaban);
     void jadikanSekarang(int n);
     void gambar();
+    // This exam is the screen shown (not one replaced, nor going away).
+    bool ditampilkan() const;
+    bool konfirmasiTerbuka() const;
     const Soal *sekarang() const;
     QString waktuSoal(int n) const;
 
@@ -135,6 +139,7 @@ private:
     bool m_saving = false;
     quint64 m_saveSeq = 0;
     bool m_errorShown = false;
+    std::optional<int> m_konfirmasi; // the finish confirmation's dialog
     bool m_previewSmall = false;
     quint64 m_finishSeq = 0;
     quint64 m_finishInFlight = 0; // the tag of the finish on its way; 0 for none
@@ -146,7 +151,7 @@ private:
     };
     QHash<qint64, Berhasil> m_berhasil;
     DaftarModel m_pilihan{{"huruf", "teks", "dipilih"}};
-    DaftarModel m_nomor{{"nomor", "keadaan"}};
+    DaftarModel m_nomor{{"nomor", "keadaan", "dijawab"}};
     UjianwState m_countdown;
     SuaraUjian m_suara;
 };

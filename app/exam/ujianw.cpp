@@ -80,10 +80,20 @@ void SumberDetak::hitungBerjalan(int delta)
     jumlahBerjalan() += delta;
 }
 
-// One periodic timer and the countdown it ticks.
+namespace {
+// The countdown of the exam screen shown now; a screen that is going away
+// counts nothing, even in the moment its successor already exists.
+QPointer<UjianwState> &hidup()
+{
+    static QPointer<UjianwState> countdown;
+    return countdown;
+}
+} // namespace
+
+// One periodic timer. It ticks the countdown of the live exam screen, so a
+// timer started by an earlier screen never counts for a screen that is gone.
 struct UjianwState::Timer {
     std::unique_ptr<SumberDetak> sumber;
-    QPointer<UjianwState> state;
     bool batal = false;
 
     static std::list<std::unique_ptr<Timer>> &semua()
@@ -92,11 +102,13 @@ struct UjianwState::Timer {
         return list;
     }
 
-    static void mulai(UjianwState *state)
+    // Exactly one timer per process: a new one replaces any other.
+    static void mulai()
     {
+        for (auto &t : semua())
+            t->hentikan();
         auto t = std::make_unique<Timer>();
         Timer *timer = t.get();
-        timer->state = state;
         timer->sumber = SumberDetak::buat();
         semua().push_back(std::move(t));
         timer->sumber->mulai([timer] { timer->detak(); });
@@ -120,6 +132,7 @@ struct UjianwState::Timer {
             return;
         Link &link = Link::instance();
         ModulUjian &modul = ModulUjian::instance();
+        UjianwState *state = hidup();
         if (!link.isUjian() || modul.wuhapus) {
             if (modul.wuhapus) {
                 modul.wuhapus = false;
@@ -130,7 +143,7 @@ struct UjianwState::Timer {
             }
             hentikan();
         }
-        // A countdown whose screen is gone has nothing left to count.
+        // No exam screen left: nothing to count.
         if (!state) {
             hentikan();
             return;
@@ -165,6 +178,7 @@ QString UjianwState::berkas() const
 
 void UjianwState::buat()
 {
+    hidup() = this;
     ambilujian(penuh());
     cipta();
 }
@@ -174,7 +188,7 @@ void UjianwState::cipta()
     Link &link = Link::instance();
     if (link.initujiant())
         return;
-    Timer::mulai(this);
+    Timer::mulai();
     link.setInitujiant(true);
 }
 

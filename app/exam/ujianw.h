@@ -3,9 +3,9 @@
 // (method 1) or of the section once per second, keeps them in the time file so
 // the count survives a rebuilt screen, and calls the time-up handler.
 //
-// There is one periodic timer per process. A timer ticks the countdown that
-// started it; it cancels itself when no exam is shown, or when a new exam
-// entry asked for its replacement (wuhapus).
+// There is one periodic timer per process. It ticks the countdown of the
+// exam screen opened last; it cancels itself when no exam is shown, or when a
+// new exam entry asked for its replacement (wuhapus).
 
 #include "appexport.h"
 

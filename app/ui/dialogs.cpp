@@ -4,6 +4,7 @@
 #include "core/session.h"
 
 #include <QQmlEngine>
+#include <algorithm>
 #include <QVariantMap>
 
 Dialogs &Dialogs::instance()
@@ -138,6 +139,11 @@ QString Dialogs::topTitle() const
 QString Dialogs::topContent() const
 {
     return m_open.isEmpty() ? QString() : m_open.constLast().form.content;
+}
+
+bool Dialogs::isOpen(int id) const
+{
+    return std::any_of(m_open.begin(), m_open.end(), [id](const Entry &e) { return e.id == id; });
 }
 
 void Dialogs::closeAll()

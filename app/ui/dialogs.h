@@ -64,6 +64,8 @@ public:
     // Content of the top-most dialog, "" when none is open.
     Q_INVOKABLE QString topContent() const;
     void closeAll();
+    // The dialog `id` that show() returned is still open.
+    bool isOpen(int id) const;
 
 signals:
     void openChanged();

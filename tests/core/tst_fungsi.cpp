@@ -113,6 +113,7 @@ private slots:
         QTest::newRow("escaped markup") << "&lt;p&gt;Soal &lt;b&gt;nomor&lt;/b&gt; satu&lt;/p&gt;" << "Soal nomor satu";
         QTest::newRow("entity") << "Caf&amp;eacute;" << QStringLiteral("Caf\u00e9");
         QTest::newRow("plain") << "tanpa markup" << "tanpa markup";
+        QTest::newRow("picture leaves nothing") << "Jawab <img src=\"data:,\">ini" << "Jawab ini";
     }
 
     void parseHtmlString()

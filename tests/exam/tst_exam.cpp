@@ -15,6 +15,7 @@
 #include "ui/dialogs.h"
 #include "ui/navigator.h"
 
+#include <QColor>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -231,6 +232,44 @@ private slots:
         QVERIFY(doc(q.arg("\"7\"").arg(""), 1));          // a number as text is a number
     }
 
+    // A section time the countdown cannot use makes the document unreadable;
+    // a question's own time out of range reads as none.
+    void sectionTimes_data()
+    {
+        QTest::addColumn<QString>("time"); // the JSON of categories.time, "" for none
+        QTest::addColumn<int>("minutes");   // -1: the document is refused
+        QTest::newRow("whole") << "8" << 8;
+        QTest::newRow("whole as text") << "\"8\"" << 8;
+        QTest::newRow("whole written with a fraction") << "8.0" << 8;
+        QTest::newRow("a year") << QString::number(DokumenUjian::kMenitMaks) << DokumenUjian::kMenitMaks;
+        QTest::newRow("missing") << "" << -1;
+        QTest::newRow("null") << "null" << -1;
+        QTest::newRow("not whole") << "7.5" << -1;
+        QTest::newRow("text not whole") << "\"8.0\"" << -1;
+        QTest::newRow("zero") << "0" << -1;
+        QTest::newRow("negative") << "-3" << -1;
+        QTest::newRow("beyond a year") << QString::number(DokumenUjian::kMenitMaks + 1) << -1;
+        QTest::newRow("beyond any integer") << "1e300" << -1;
+    }
+    void sectionTimes()
+    {
+        QFETCH(QString, time);
+        QFETCH(int, minutes);
+        const QString waktu = time.isEmpty() ? QString() : QStringLiteral(R"(,"time":%1)").arg(time);
+        const auto dok = DokumenUjian::baca(
+            QStringLiteral(R"({"result":"success","categories":{"id":3,"method":1,"category_name":"R"%1},)"
+                           R"("jumlah_soal":2,"streaming":"n","questions":[)"
+                           R"({"id":1,"category_id":3,"questcoll_id":13,"answers":[],"time":1e300},)"
+                           R"({"id":2,"category_id":3,"questcoll_id":13,"answers":[],"time":45}]})")
+                .arg(waktu));
+        QCOMPARE(dok.has_value(), minutes > 0);
+        if (!dok)
+            return;
+        QCOMPARE(dok->time, minutes);
+        QCOMPARE(dok->soal(1).time, 0); // the section time applies
+        QCOMPARE(dok->soal(2).time, 45);
+    }
+
     void methodValues_data()
     {
         QTest::addColumn<QString>("method");
@@ -366,7 +405,9 @@ private slots:
         QTest::newRow("method 1, no audio: one step") << 0 << 1 << "" << 2 << 3 << "";
         QTest::newRow("method 2 stays") << 1 << 2 << "" << 3 << 3 << "";
         QTest::newRow("no method stays") << 1 << -1 << "" << 3 << 3 << "";
-        QTest::newRow("method 2, saved question has audio") << 1 << 2 << "3" << 3 << 4 << "204";
+        QTest::newRow("method 2, saved and next have audio") << 1 << 2 << "3,4" << 3 << 4 << "204";
+        // Moves on, but fetches nothing that does not exist: the clock runs on.
+        QTest::newRow("method 2, only the saved question has audio") << 1 << 2 << "3" << 3 << 4 << "";
         QTest::newRow("last question stays") << 1 << 0 << "" << 7 << 7 << "";
     }
     void simpanMovesOn()
@@ -384,8 +425,10 @@ private slots:
         QJsonObject doc = dokumen(*m_server, seksi);
         if (audio != u"all") {
             doc = tanpaSuara(doc, method);
-            if (!audio.isEmpty())
-                doc = diubah(doc, method, {{audio.toInt(), "suara"}});
+            QMap<int, QString> media;
+            for (const QString &n : audio.split(u',', Qt::SkipEmptyParts))
+                media[n.toInt()] = "suara";
+            doc = diubah(doc, method, media);
         }
         UjianState u;
         u.buka("21", teks(doc));
@@ -424,6 +467,10 @@ private slots:
         if (save == u.jumlahSoal())
             QCOMPARE(Dialogs::instance().topTitle(), QStringLiteral("Konfirmasi"));
         QVERIFY(!u.saving());
+        if (fetched.isEmpty()) { // nothing to wait for: the clock runs
+            QVERIFY(!ModulUjian::instance().zawarudo());
+            QVERIFY(!ModulUjian::instance().load());
+        }
     }
 
     void konfirmasiTexts_data()
@@ -510,6 +557,77 @@ private slots:
         QCOMPARE(Dialogs::instance().open().size(), 1);
         QCOMPARE(u.currentNo(), 2);
         QCOMPARE(u.chosenAnswer().toLongLong(), u.dokumen().soal(2).answers[2].id); // kept
+    }
+
+    // A save whose wait ended succeeds late: it counts as a success, so the
+    // next failure is shown again.
+    void lateSuccessShowsTheNextFailure()
+    {
+        fresh();
+        TestPlatform p;
+        m_server->signInApp();
+        ServerApi::instance().setTimeLimit(600);
+        UjianState u;
+        u.buka("21", teks(tanpaSuara(dokumen(*m_server, 1), 0)));
+        QVERIFY(m_server->setFault("api/ujian/jawab/*", "late", {{"ms", "1200"}, {"times", "1"}}));
+        jawab(u, 0);
+        QCOMPARE(Dialogs::instance().topTitle(), QStringLiteral("Tidak ada koneksi"));
+        Dialogs::instance().closeAll();
+        QTRY_VERIFY(u.dokumen().soal(1).dijawab.has_value()); // shown as saved
+        QVERIFY(m_server->setFault("api/ujian/jawab/*", "status", {{"status", "500"}, {"times", "1"}}));
+        jawab(u, 1);
+        QCOMPARE(Dialogs::instance().topContent(), QStringLiteral("Tidak terjadi apa apa"));
+    }
+
+    // Method 1, last question, time up with an answer chosen: one save and
+    // one confirmation, however many ticks follow; "Batal" is not undone.
+    void lastQuestionTimeUpSavesOnce()
+    {
+        fresh();
+        TestPlatform p;
+        m_server->signInApp();
+        ManualTicks ticks;
+        UjianState u;
+        u.buka("21", teks(tanpaSuara(dokumen(*m_server, 0), 1)));
+        const int last = u.jumlahSoal();
+        u._bukasoal(last);
+        u.pilih(0);
+        const Soal &s = u.dokumen().soal(last);
+        BerkasUjian::tulis(BerkasUjian::waktuSoal("21", s.categoryId, s.id), "0");
+        for (int i = 0; i < 4; ++i) {
+            ticks.tick();
+            QVERIFY(waitSettled());
+        }
+        QCOMPARE(targets(*m_server, "/api/ujian/jawab/").size(), 1);
+        QCOMPARE(Dialogs::instance().open().size(), 1);
+        QCOMPARE(Dialogs::instance().topTitle(), QStringLiteral("Konfirmasi"));
+        chooseOnTopDialog(0); // "Batal"
+        for (int i = 0; i < 3; ++i) {
+            ticks.tick();
+            QVERIFY(waitSettled());
+        }
+        QCOMPARE(targets(*m_server, "/api/ujian/jawab/").size(), 1);
+        QCOMPARE(Dialogs::instance().open().size(), 0);
+        QVERIFY(targets(*m_server, "/api/ujian/simpan/").isEmpty());
+    }
+
+    // The leave dialog, still open when a time-up finish opened the score
+    // report: "Ya, Saya setuju" leaves the report where it is.
+    void leaveDialogAfterTheFinish()
+    {
+        auto screen = ujianDiLayar(1);
+        QVERIFY(screen);
+        AppView &view = *screen;
+        auto *u = view.currentItem()->findChild<UjianState *>();
+        QVERIFY(u);
+        u->kehome();
+        QCOMPARE(Dialogs::instance().topTitle(), QStringLiteral("Keluar Ujian"));
+        const int keluar = Dialogs::instance().open().constLast().toMap().value("id").toInt();
+        u->habis(); // the section's time is up
+        QTRY_COMPARE(view.currentName(), QStringLiteral("Nilai"));
+        Dialogs::instance().choose(keluar, 1); // at once, while the exam fades out
+        QVERIFY(view.settle());
+        QCOMPARE(view.currentName(), QStringLiteral("Nilai"));
     }
 
     // Save A's wait ends, B is saved for the same question, then A's success
@@ -814,6 +932,14 @@ private slots:
         QTest::newRow("unreadable document") << R"({"result":"success","categories":{}})" << "Jadwal2"
                                              << "Periksa koneksi pada perangkat anda";
         QTest::newRow("401") << "401" << "Login" << "";
+        const QString tanpaWaktu = R"({"result":"success","categories":{"id":3,"method":0,"category_name":"R"%1},)"
+                                   R"("jumlah_soal":1,"streaming":"n","questions":[{"id":1,"category_id":3,)"
+                                   R"("questcoll_id":13,"question_name":"Q","answers":[{"id":1,"answer_name":"a"}],)"
+                                   R"("dijawab":null,"time":0,"media":"0"}]})";
+        // Would be timed out on its first second: never opened.
+        QTest::newRow("section without a time") << tanpaWaktu.arg("") << "Jadwal2" << "Periksa koneksi pada perangkat anda";
+        QTest::newRow("section time not whole") << tanpaWaktu.arg(R"(,"time":7.5)") << "Jadwal2"
+                                                << "Periksa koneksi pada perangkat anda";
     }
     void entry()
     {
@@ -851,6 +977,79 @@ private slots:
         if (!dialog.isEmpty())
             QTRY_VERIFY(open());
         QCOMPARE(Link::instance().isUjian(), screen == u"Ujian");
+        QVERIFY(targets(*m_server, "/api/ujian/simpan/").isEmpty()); // no section closed
+    }
+
+    // Entries retried, answered in either order, or pressed twice: one exam
+    // screen remains, with its countdown running and its audio playing.
+    void retriedEntry_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("the retry answers first") << "retry first" << 2;
+        QTest::newRow("the first answers late, first") << "first first" << 2;
+        QTest::newRow("pressed again while awaited") << "twice" << 1;
+        // What a late answer did before entries were ordered: a second screen
+        // replaces the first, whose clean-up comes after the second opened.
+        QTest::newRow("a second screen over the first") << "second screen" << 1;
+    }
+    void retriedEntry()
+    {
+        QFETCH(QString, order);
+        QFETCH(int, requests);
+        fresh();
+        AppView view(m_server->baseUrl());
+        m_server->signInApp();
+        QVERIFY(view.load());
+        TestPlatform &p = view.platform;
+        ManualTicks ticks;
+        Navigator::instance().replace(Layar::Jadwal2);
+        QVERIFY(view.settle());
+        ServerApi::instance().setTimeLimit(800);
+        if (order == u"retry first") {
+            QVERIFY(m_server->setFault("api/ujian/buka/*", "delay", {{"ms", "2500"}, {"times", "1"}}));
+            masukujian("21");
+            QTRY_COMPARE(Dialogs::instance().topTitle(), QStringLiteral("Tidak ada koneksi"));
+            Dialogs::instance().closeAll();
+            masukujian("21"); // answered at once; the first answer comes later
+        } else if (order == u"first first") {
+            QVERIFY(m_server->setFault("api/ujian/buka/*", "delay", {{"ms", "1200"}, {"times", "1"}}));
+            masukujian("21");
+            QTRY_COMPARE(Dialogs::instance().topTitle(), QStringLiteral("Tidak ada koneksi"));
+            Dialogs::instance().closeAll();
+            QVERIFY(m_server->setFault("api/ujian/buka/*", "delay", {{"ms", "2500"}, {"times", "1"}}));
+            masukujian("21"); // times out too; the first answer comes before it
+            QTRY_COMPARE(Dialogs::instance().topTitle(), QStringLiteral("Tidak ada koneksi"));
+            Dialogs::instance().closeAll();
+        } else if (order == u"twice") {
+            QVERIFY(m_server->setFault("api/ujian/buka/*", "delay", {{"ms", "400"}, {"times", "1"}}));
+            masukujian("21");
+            masukujian("21");
+        } else {
+            masukujian("21");
+            QTRY_COMPARE(view.currentName(), QStringLiteral("Ujian"));
+            const QString dok = view.currentItem()->property("dokumen").toString();
+            Link::instance().setIsUjian(true);
+            Navigator::instance().replace(Layar::Ujian, {{"ujianId", "21"}, {"dokumen", dok}});
+        }
+        QTRY_COMPARE(view.currentName(), QStringLiteral("Ujian"));
+        QVERIFY(waitSettled());
+        QVERIFY(view.settle()); // every screen that was replaced is gone
+        Dialogs::instance().closeAll();
+        QCOMPARE(targets(*m_server, "/api/ujian/buka/").size(), requests);
+        QCOMPARE(view.stack()->findChildren<UjianState *>().size(), 1);
+        auto *u = view.currentItem()->findChild<UjianState *>();
+        QVERIFY(u);
+        QVERIFY(Link::instance().isUjian());
+        // The first question's audio plays and the clock runs.
+        QTRY_COMPARE(ModulUjian::instance().suara(), ModulUjian::Playing);
+        QCOMPARE(u->labelSuara(), QStringLiteral("Stop Audio"));
+        QCOMPARE(p.audio.calls.constLast(), QStringLiteral("play"));
+        for (int i = 0; i < 3; ++i)
+            ticks.tick();
+        QCOMPARE(SumberDetak::berjalan(), 1);
+        QCOMPARE(u->countdown()->teks(), QStringLiteral("00:00:37"));
+        QCOMPARE(ModulUjian::instance().suara(), ModulUjian::Playing);
     }
 
     // Through the screen: the buttons, the keyboard, the grid, the back action.
@@ -895,6 +1094,16 @@ private slots:
         QCOMPARE(u->currentNo(), 7);
         QCOMPARE(u->nomor()->get(0).value("keadaan").toString(), QStringLiteral("sudah"));
         QCOMPARE(u->nomor()->get(6).value("keadaan").toString(), QStringLiteral("sekarang"));
+        // The number is dark on every unanswered cell, the current one too.
+        const auto warna = [&view](int n) {
+            return view.find(QByteArray("nomorTeks" + QByteArray::number(n)).constData())->property("color").value<QColor>();
+        };
+        QCOMPARE(warna(7), QColor("#263238"));
+        QCOMPARE(warna(1), QColor(Qt::white));
+        QCOMPARE(warna(2), QColor("#263238")); // skipped
+        QVERIFY(view.click("nomor1"));
+        QCOMPARE(warna(1), QColor(Qt::white)); // current and answered
+        QVERIFY(view.click("nomor7"));
         Navigator::instance().back(); // the panel closes first
         QTRY_VERIFY(!view.find("panelSamping")->isVisible());
         QVERIFY(!view.find("tombolLewati")->isVisible());
@@ -1119,6 +1328,20 @@ private slots:
         qInfo().noquote() << QStringLiteral("chaos: passes %1, sections %2, entries %3, saves %4, faults %5 (%6), mismatches %7")
                                  .arg(passes).arg(passes * 3).arg(entries).arg(saves).arg(total).arg(faults.join(", ")).arg(mismatches);
         QCOMPARE(mismatches, 0);
+    }
+
+    // Kept last: the program ends with a countdown's hand-driven timer still
+    // held by the application, and must exit cleanly.
+    void exitWhileACountdownTicks()
+    {
+        fresh();
+        TestPlatform p;
+        m_server->signInApp();
+        ManualTicks ticks;
+        UjianState u;
+        u.buka("21", teks(tanpaSuara(dokumen(*m_server, 1), 0)));
+        ticks.tick();
+        QCOMPARE(SumberDetak::berjalan(), 1);
     }
 };
 

@@ -66,10 +66,12 @@ namespace {
 struct ManualSource : SumberDetak {
     std::function<void()> tick;
     bool running = false;
+    // Never freed: sources still held by a countdown timer are destroyed with
+    // the application's own static list, which may outlive a list of ours.
     static std::list<ManualSource *> &all()
     {
-        static std::list<ManualSource *> list;
-        return list;
+        static auto *list = new std::list<ManualSource *>;
+        return *list;
     }
     ManualSource() { all().push_back(this); }
     ~ManualSource() override
