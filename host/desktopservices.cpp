@@ -207,13 +207,13 @@ MediaModule::~MediaModule() = default;
 
 MediaServices *MediaModule::services()
 {
-    if (!m_tried) {
-        m_tried = true;
+    // The camera listing may be the first to ask, from its worker thread.
+    std::call_once(m_tried, [this] {
         if (auto create = reinterpret_cast<MediaServicesCreate *>(AppModule::resolve(kMediaLibrary, kMediaSymbol)))
             m_services.reset(create());
         if (m_services)
             m_services->setSyntheticCamera(m_synthetic);
-    }
+    });
     return m_services.get();
 }
 

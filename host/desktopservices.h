@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWindow>
 #include <memory>
+#include <mutex>
 
 class DesktopConnectivity : public Connectivity {
 public:
@@ -91,7 +92,7 @@ public:
 
 private:
     std::unique_ptr<MediaServices> m_services;
-    bool m_tried = false;
+    std::once_flag m_tried;
     bool m_synthetic = false;
 };
 

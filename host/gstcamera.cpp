@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QHash>
 #include <QMutexLocker>
+#include <atomic>
 
 #include <gst/app/gstappsink.h>
 #include <gst/gst.h>
@@ -22,12 +23,25 @@ void initGst()
     Q_UNUSED(done);
 }
 
-// Devices found by the last listing, by the identifier given to the application.
+// Devices found by the last listing, by the identifier given to the
+// application. Listings run on a worker thread, controllers open on the
+// interface thread.
+QMutex devicePathsMutex;
 QHash<QString, QString> &devicePaths()
 {
     static QHash<QString, QString> paths;
     return paths;
 }
+
+QString devicePath(const QString &id)
+{
+    QMutexLocker lock(&devicePathsMutex);
+    return devicePaths().value(id);
+}
+
+// Whether a microphone was found, learnt with the camera listing (which runs
+// away from the interface thread): -1 not yet asked, 0 no, 1 yes.
+std::atomic<int> microphoneFound{-1};
 
 QSize sizeOf(CameraService::Preset preset)
 {
@@ -39,7 +53,7 @@ QString text(const gchar *s)
     return s ? QString::fromUtf8(s) : QString();
 }
 
-bool hasMicrophone()
+bool probeMicrophone()
 {
     GstDeviceMonitor *monitor = gst_device_monitor_new();
     gst_device_monitor_add_filter(monitor, "Audio/Source", nullptr);
@@ -51,7 +65,14 @@ bool hasMicrophone()
         gst_device_monitor_stop(monitor);
     }
     gst_object_unref(monitor);
+    microphoneFound = found ? 1 : 0;
     return found;
+}
+
+bool hasMicrophone()
+{
+    const int known = microphoneFound;
+    return known < 0 ? probeMicrophone() : known == 1;
 }
 
 GstFlowReturn newSample(GstAppSink *sink, gpointer self)
@@ -99,6 +120,7 @@ QList<CameraInfo> GstCameraService::cameras()
 {
     initGst();
     QList<CameraInfo> list;
+    QHash<QString, QString> paths;
     GstDeviceMonitor *monitor = gst_device_monitor_new();
     gst_device_monitor_add_filter(monitor, "Video/Source", nullptr);
     if (gst_device_monitor_start(monitor)) {
@@ -116,7 +138,7 @@ QList<CameraInfo> GstCameraService::cameras()
             QString path = props ? text(gst_structure_get_string(props, "api.v4l2.path")) : QString();
             if (path.isEmpty() && props)
                 path = text(gst_structure_get_string(props, "device.path"));
-            devicePaths().insert(info.id, path);
+            paths.insert(info.id, path);
             if (props)
                 gst_structure_free(props);
             list << info;
@@ -125,6 +147,12 @@ QList<CameraInfo> GstCameraService::cameras()
         gst_device_monitor_stop(monitor);
     }
     gst_object_unref(monitor);
+    {
+        QMutexLocker lock(&devicePathsMutex);
+        devicePaths() = paths;
+    }
+    // Found here, so that opening a camera later asks nothing of the devices.
+    probeMicrophone();
 #ifdef ZEVANTA_SYNTHETIC_CAMERA
     if (m_synthetic)
         list << CameraInfo{QStringLiteral("Kamera uji (gambar bergerak)"), true, 270, QString::fromLatin1(kSyntheticId)};
@@ -174,7 +202,7 @@ void GstCameraController::initialize(Done done)
     } else
 #endif
     {
-        const QString path = devicePaths().value(m_camera.id);
+        const QString path = devicePath(m_camera.id);
         if (path.isEmpty() || path.contains(u'"'))
             return done(false, {QStringLiteral("CameraNotFound"), QStringLiteral("the camera is gone")});
         source = QStringLiteral("v4l2src device=\"%1\"").arg(path);

@@ -43,18 +43,34 @@ Rectangle {
                 visible: logika.gambar.length > 0
                 width: parent.width
                 height: visible ? Math.min(parent.width * 0.45, 360 * page.s) : 0
-                ListView {
+                // A path view is endless: after the last picture comes the
+                // first, one step on, never a run back through the others.
+                PathView {
                     id: pictures
+                    objectName: "kelasKorsel"
                     anchors.fill: parent
-                    orientation: ListView.Horizontal
-                    snapMode: ListView.SnapOneItem
-                    highlightRangeMode: ListView.StrictlyEnforceRange
+                    snapMode: PathView.SnapOneItem
+                    highlightRangeMode: PathView.StrictlyEnforceRange
+                    preferredHighlightBegin: 0.5
+                    preferredHighlightEnd: 0.5
                     highlightMoveDuration: 800
                     interactive: count > 1
                     clip: true
                     model: logika.gambar
+                    // The shown picture in the middle, a neighbour on each side.
+                    pathItemCount: Math.min(count, 3)
+                    path: Path {
+                        startX: pictures.width / 2 - pictures.pathItemCount * pictures.width / 2
+                        startY: pictures.height / 2
+                        PathLine {
+                            x: pictures.width / 2 + pictures.pathItemCount * pictures.width / 2
+                            y: pictures.height / 2
+                        }
+                    }
                     delegate: Rectangle {
                         required property string modelData
+                        required property int index
+                        objectName: "kelasFoto" + index
                         width: pictures.width
                         height: pictures.height
                         radius: 14 * page.s
@@ -71,10 +87,11 @@ Rectangle {
                     }
                 }
                 Timer {
+                    objectName: "kelasPutar"
                     interval: 4000
                     repeat: true
                     running: pictures.count > 1 && page.visible
-                    onTriggered: pictures.currentIndex = (pictures.currentIndex + 1) % pictures.count
+                    onTriggered: pictures.incrementCurrentIndex()
                 }
             }
 

@@ -4,6 +4,7 @@
 #include "core/feedback.h"
 #include "core/fungsi.h"
 #include "core/sharedfiles.h"
+#include "core/zevacamera.h"
 #include "core/log.h"
 
 #include <QDebug>
@@ -41,6 +42,8 @@ void Session::noUser()
     fungsi.setControllerLoginPassword(QString());
     fungsi.setCpassword(QString());
     fungsi.setCconf(QString());
+    // The camera a schedule opened does not stay on for the next person.
+    ZevaCamera::instance().release();
     emit signedOut();
 
     Feedback::get().signedOut();

@@ -2,9 +2,27 @@
 
 #include "platform/platformservices.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QThreadPool>
+
+namespace {
+// Listings run here one at a time; the pool is waited for before the
+// services it uses go away.
+QThreadPool &pencari()
+{
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { ZevaCamera::tungguDaftar(); });
+        return p;
+    }();
+    return *pool;
+}
+} // namespace
 
 ZevaCamera &ZevaCamera::instance()
 {
@@ -36,10 +54,36 @@ void ZevaCamera::release()
     setController(nullptr);
 }
 
-QList<CameraInfo> ZevaCamera::daftar()
+void ZevaCamera::daftar(QObject *receiver, Daftar done)
 {
     CameraService *service = PlatformServices::instance().get<CameraService>();
-    return service ? service->cameras() : QList<CameraInfo>();
+    const QPointer<QObject> target(receiver);
+    const auto antar = [target, done = std::move(done)](const QList<CameraInfo> &cameras) {
+        QMetaObject::invokeMethod(
+            &instance(), [target, done, cameras] {
+                if (target)
+                    done(cameras);
+            },
+            Qt::QueuedConnection);
+    };
+    if (!service) {
+        antar({});
+        return;
+    }
+    pencari().start([service, antar] { antar(service->cameras()); });
+}
+
+void ZevaCamera::tungguDaftar()
+{
+    pencari().waitForDone();
+}
+
+std::optional<CameraInfo> ZevaCamera::depan(const QList<CameraInfo> &cameras)
+{
+    for (const CameraInfo &camera : cameras)
+        if (camera.frontFacing)
+            return camera;
+    return std::nullopt;
 }
 
 QString ZevaCamera::alamatStream(const QString &id) const

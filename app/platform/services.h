@@ -160,7 +160,8 @@ public:
     static constexpr const char *serviceName = "camera";
     enum class Preset { Low, Medium };
     virtual ~CameraService() = default;
-    // The cameras of this device; empty when there are none.
+    // The cameras of this device; empty when there are none. Called away
+    // from the interface thread, one call at a time: it may take seconds.
     virtual QList<CameraInfo> cameras() = 0;
     // Not yet initialised. Releasing is destroying it.
     virtual std::unique_ptr<CameraController> createController(const CameraInfo &camera, Preset picture,

@@ -50,6 +50,15 @@ Jadwal2State::Jadwal2State(QObject *parent)
 {
 }
 
+Jadwal2State::~Jadwal2State()
+{
+    // Leaving the detail: the camera it opened goes off, unless proctoring
+    // has opened its own since.
+    const auto kamera = m_kamera.lock();
+    if (kamera && ZevaCamera::instance().shared() == kamera)
+        ZevaCamera::instance().release();
+}
+
 void Jadwal2State::setUjian(const QVariantMap &ujian)
 {
     m_ujian = QJsonObject::fromVariantMap(ujian);
@@ -152,18 +161,21 @@ void Jadwal2State::bayar()
 void Jadwal2State::buka()
 {
     setSheetShown(false);
-    ZevaCamera &module = ZevaCamera::instance();
-    module.cameras = ZevaCamera::daftar();
-    bool front = false;
-    for (const CameraInfo &camera : std::as_const(module.cameras)) {
-        if (!camera.frontFacing)
-            continue;
-        front = true;
-        onNewCameraSelected(camera);
+    if (m_mencari)
+        return; // "Buka" again while the cameras are being listed
+    m_mencari = true;
+    ZevaCamera::daftar(this, [this](const QList<CameraInfo> &cameras) {
+        m_mencari = false;
+        ZevaCamera::instance().cameras = cameras;
+        // One camera and one confirmation, however many cameras face the candidate.
+        const std::optional<CameraInfo> camera = ZevaCamera::depan(cameras);
+        if (!camera) { // nothing can follow without a camera; say so rather than do nothing
+            showInSnackBar(QStringLiteral("Kamera depan tidak ditemukan. Tes ini memerlukan kamera."));
+            return;
+        }
+        onNewCameraSelected(*camera);
         bayar();
-    }
-    if (!front) // nothing can follow without a camera; say so rather than do nothing
-        showInSnackBar(QStringLiteral("Kamera depan tidak ditemukan. Tes ini memerlukan kamera."));
+    });
 }
 
 void Jadwal2State::onNewCameraSelected(const CameraInfo &camera)
@@ -178,6 +190,7 @@ void Jadwal2State::onNewCameraSelected(const CameraInfo &camera)
     if (!controller)
         return;
     module.setController(controller);
+    m_kamera = controller;
     QPointer<Jadwal2State> self(this);
     controller->initialize([self, controller](bool ok, const CameraError &error) {
         if (!ok && self)

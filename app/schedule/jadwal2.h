@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
 
 // Sends the enrolment and acts on its answer.
 APP_EXPORT void jadwalbayar(const QString &id, const QString &method);
@@ -31,6 +32,7 @@ class APP_EXPORT Jadwal2State : public QObject {
 
 public:
     explicit Jadwal2State(QObject *parent = nullptr);
+    ~Jadwal2State() override;
 
     QVariantMap ujian() const { return m_ujian.toVariantMap(); }
     void setUjian(const QVariantMap &ujian);
@@ -56,7 +58,8 @@ public:
     // Opens the front camera at the medium preset; the old controller is released first.
     void onNewCameraSelected(const CameraInfo &camera);
     void _showCameraException(const CameraError &error);
-    // "Buka" on the camera sheet.
+    // "Buka" on the camera sheet: lists the cameras, then opens the front
+    // one and the confirmation.
     Q_INVOKABLE void buka();
     Q_INVOKABLE void kehome();
 
@@ -70,6 +73,9 @@ private:
     QJsonObject m_ujian;
     bool m_sheetShown = false;
     QString m_pesan;
+    bool m_mencari = false; // the cameras are being listed
+    // The camera this screen opened; released when the screen goes.
+    std::weak_ptr<CameraController> m_kamera;
 };
 
 class APP_EXPORT JadwalTerbayarState : public QObject {

@@ -124,6 +124,51 @@ private slots:
         QCOMPARE(p.urls.opened.at(0).toString(), m_server->baseUrl() + "kontak");
     }
 
+    // The pictures turn on endlessly: from the last, the next turn brings the
+    // first in one step, with no other picture passing through the middle.
+    void endlessPictures()
+    {
+        AppView view(m_server->baseUrl());
+        signIn();
+        QVERIFY(view.load());
+        Navigator::instance().replace(Layar::OnlineClassDetail, {{"kelasId", "1"}, {"kembali", int(Layar::OnlineClass)}});
+        QTRY_VERIFY(view.find("kelasKorsel"));
+        QVERIFY(view.settle());
+        QQuickItem *carousel = view.find("kelasKorsel");
+        QTRY_COMPARE(carousel->property("count").toInt(), 3);
+        QCOMPARE(carousel->property("currentIndex").toInt(), 0); // the first to start with
+        QObject *turn = view.currentItem()->findChild<QObject *>("kelasPutar");
+        QVERIFY(turn);
+        const auto middle = [carousel](int i) {
+            // Delegates hang in the visual tree (a list view's in its content item).
+            QList<QQuickItem *> todo = carousel->childItems();
+            const QQuickItem *item = nullptr;
+            while (!todo.isEmpty() && !item) {
+                QQuickItem *next = todo.takeFirst();
+                if (next->objectName() == QStringLiteral("kelasFoto%1").arg(i))
+                    item = next;
+                todo << next->childItems();
+            }
+            if (!item || !item->isVisible())
+                return false;
+            const QPointF centre = item->mapToItem(carousel, QPointF(item->width() / 2, item->height() / 2));
+            return qAbs(centre.x() - carousel->width() / 2) < carousel->width() / 4;
+        };
+        for (int expected : {1, 2}) {
+            QMetaObject::invokeMethod(turn, "triggered");
+            QTRY_VERIFY(middle(expected));
+            QCOMPARE(carousel->property("currentIndex").toInt(), expected);
+        }
+        bool passed = false;
+        QMetaObject::invokeMethod(turn, "triggered");
+        QVERIFY(QTest::qWaitFor([&] {
+            passed = passed || middle(1);
+            return middle(0) && !carousel->property("moving").toBool();
+        }, 3000));
+        QCOMPARE(carousel->property("currentIndex").toInt(), 0);
+        QVERIFY(!passed);
+    }
+
     void detailRefusedOrUnreadable_data()
     {
         QTest::addColumn<QString>("id");

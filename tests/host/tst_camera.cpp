@@ -218,6 +218,7 @@ private slots:
             auto element = std::make_unique<CameraExampleHomeState>();
             element->setUjianId("46");
             element->mulai();
+            QTRY_VERIFY(!fake.made.isEmpty());
             FakeCameraController *c = fake.made.constLast();
             c->deferStart = true;
             element->onVideoStreamingButtonPressed();
@@ -241,6 +242,8 @@ private slots:
         FakeCameraService none;
         PlatformServices::instance().add<CameraService>(&none);
         element.buka();
+        ZevaCamera::tungguDaftar();
+        QCoreApplication::processEvents();
         QVERIFY(!ZevaCamera::instance().controller());
         QVERIFY(Dialogs::instance().open().isEmpty());
     }

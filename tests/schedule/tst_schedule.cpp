@@ -2,6 +2,7 @@
 
 #include "appview.h"
 #include "demoserver.h"
+#include "core/session.h"
 #include "core/zevacamera.h"
 #include "schedule/bukajadwal.h"
 #include "schedule/carijadwal.h"
@@ -251,27 +252,91 @@ private slots:
         // No camera service: nothing follows but a message.
         state.buka();
         QVERIFY(!state.sheetShown());
+        QTRY_VERIFY(state.pesan().contains("Kamera depan tidak ditemukan"));
         QVERIFY(Dialogs::instance().open().isEmpty());
-        QVERIFY(state.pesan().contains("Kamera depan tidak ditemukan"));
 
         FakeCameraService camera;
         PlatformServices::instance().add<CameraService>(&camera);
         camera.list = {{"Kamera belakang", false}};
-        state.buka();
+        const auto listed = [](Jadwal2State &s) {
+            s.buka();
+            ZevaCamera::tungguDaftar(); // the list is on its way to the screen
+            QCoreApplication::processEvents();
+            return true;
+        };
+        QVERIFY(listed(state));
         QVERIFY(Dialogs::instance().open().isEmpty());
-        camera.list << CameraInfo{"Kamera depan", true};
-        state.buka();
+        // Two front cameras (a laptop with an infrared one): the first is
+        // opened, and one confirmation sends one enrolment.
+        camera.list << CameraInfo{"Kamera depan", true} << CameraInfo{"Kamera inframerah", true};
+        QVERIFY(listed(state));
+        QCOMPARE(Dialogs::instance().open().size(), 1);
         QCOMPARE(Dialogs::instance().topTitle(), QStringLiteral("Silahkan Konfirmasi"));
+        const int before = m_server->requests().size();
+        chooseOnTopDialog(1);
+        QVERIFY(waitSettled());
+        int enrolments = 0;
+        for (const QJsonObject &r : m_server->requests().mid(before))
+            enrolments += r.value("target").toString().startsWith("/api/ujian/bayar/") ? 1 : 0;
+        QCOMPARE(enrolments, 1);
+        Navigator::instance().replace(Layar::Jadwal2);
         // The front camera is opened at the medium preset and shared.
         QCOMPARE(camera.made.size(), 1);
+        QCOMPARE(camera.made[0]->info.name, QStringLiteral("Kamera depan"));
         QCOMPARE(camera.made[0]->picture, CameraService::Preset::Medium);
         QCOMPARE(ZevaCamera::instance().controller(), camera.made[0]);
         QVERIFY(camera.made[0]->initialized);
         // A camera that cannot be opened says why, at the bottom.
         Dialogs::instance().closeAll();
         camera.initOk = false;
-        state.buka();
+        QVERIFY(listed(state));
         QCOMPARE(state.pesan(), QStringLiteral("Error: CameraAccessDenied\nno access"));
+        ZevaCamera::instance().release();
+    }
+
+    // The camera a schedule opened goes off when the candidate leaves the
+    // schedule, and at sign-out; one that proctoring opened since stays.
+    void cameraReleased()
+    {
+        TestPlatform p;
+        signIn();
+        FakeCameraService camera;
+        camera.list = {{"Kamera depan", true}};
+        PlatformServices::instance().add<CameraService>(&camera);
+        const auto dibuka = [&camera](Jadwal2State &s) {
+            const qsizetype before = camera.made.size();
+            s.buka();
+            return QTest::qWaitFor([&] { return camera.made.size() > before; });
+        };
+        {
+            Jadwal2State state;
+            state.setUjian(detail("16"));
+            QVERIFY(dibuka(state));
+            Dialogs::instance().closeAll(); // "Batal"
+            QVERIFY(ZevaCamera::instance().controller());
+        } // the candidate leaves the schedule
+        QVERIFY(!ZevaCamera::instance().controller());
+        {
+            Jadwal2State state;
+            state.setUjian(detail("16"));
+            QVERIFY(dibuka(state));
+            Dialogs::instance().closeAll();
+            Session::instance().noUser();
+            QVERIFY(!ZevaCamera::instance().controller());
+            signIn();
+        }
+        {
+            Jadwal2State state;
+            state.setUjian(detail("16"));
+            QVERIFY(dibuka(state));
+            Dialogs::instance().closeAll();
+            // Proctoring takes the camera over with a controller of its own.
+            CameraService *service = PlatformServices::instance().get<CameraService>();
+            ZevaCamera::instance().setController(service->createController(camera.list[0], CameraService::Preset::Low,
+                                                                          CameraService::Preset::Low, true, true));
+        }
+        QVERIFY(ZevaCamera::instance().controller());
+        QCOMPARE(ZevaCamera::instance().controller(), camera.made.constLast());
         ZevaCamera::instance().release();
     }
 

@@ -23,6 +23,8 @@ TestPlatform::TestPlatform()
 {
     // Answers still on their way from an earlier test would land in this one.
     waitSettled();
+    // A camera listing of an earlier test still asks that test's service.
+    ZevaCamera::tungguDaftar();
     PlatformServices &services = PlatformServices::instance();
     services.clear();
     services.add<PathService>(&paths);
@@ -59,6 +61,7 @@ bool waitSettled(int timeoutMs)
 
 TestPlatform::~TestPlatform()
 {
+    ZevaCamera::tungguDaftar();
     PlatformServices::instance().clear();
 }
 
