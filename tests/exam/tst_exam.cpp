@@ -1223,17 +1223,32 @@ private slots:
         // "late": the server records the answer at once and answers past the
         // limit, and the candidate saves another answer in the meantime.
         const QStringList kinds = {"", "", "", "delay", "late", "401", "500", "malformed", "badcharset", "stall", "close"};
+        // Entries also meet a section that names no time, and answers so late
+        // that the candidate has entered again before they come.
+        const QStringList entryKinds = kinds + QStringList{"notime", "retried"};
+        const QString tanpaWaktu = R"({"result":"success","categories":{"id":3,"method":0,"category_name":"R"},)"
+                                   R"("jumlah_soal":1,"streaming":"n","questions":[{"id":1,"category_id":3,)"
+                                   R"("questcoll_id":13,"question_name":"Q","answers":[{"id":1,"answer_name":"a"}],)"
+                                   R"("dijawab":null,"time":0,"media":"0"}]})";
         QMap<QString, int> injected;
-        int saves = 0, mismatches = 0, entries = 0;
-        const auto inject = [&](const char *route, int percent) -> QString {
+        int saves = 0, mismatches = 0, entries = 0, untimed = 0;
+        const auto inject = [&](const char *route, int percent, bool entry = false) -> QString {
             if (int(rng.bounded(100)) >= percent)
                 return {};
-            const QString kind = kinds[int(rng.bounded(qsizetype(kinds.size())))];
+            const QStringList &from = entry ? entryKinds : kinds;
+            const QString kind = from[int(rng.bounded(qsizetype(from.size())))];
             if (kind.isEmpty())
                 return {};
             ++injected[kind];
             QMap<QString, QString> fields{{"times", "1"}, {"ms", kind == u"delay" || kind == u"late" ? "1200" : "100"}};
             QString mode = kind;
+            if (kind == u"notime") {
+                mode = "body";
+                fields["body"] = tanpaWaktu;
+            } else if (kind == u"retried") {
+                mode = "delay";
+                fields["ms"] = "2000";
+            }
             if (kind == u"401" || kind == u"500") {
                 mode = "status";
                 fields["status"] = kind;
@@ -1283,10 +1298,21 @@ private slots:
                 if (!u) {
                     // Home, the score report or the history: enter the next section.
                     ++entries;
-                    inject("api/ujian/buka/*", 40);
+                    const QString kind = inject("api/ujian/buka/*", 40, true);
                     masukujian("21");
+                    if (kind == u"retried") {
+                        // The wait ends; the candidate enters again at once,
+                        // and the first answer comes after the second.
+                        QVERIFY(QTest::qWaitFor([] { return Dialogs::instance().topTitle() == u"Tidak ada koneksi"; }, 5000));
+                        Dialogs::instance().closeAll();
+                        ++entries;
+                        masukujian("21");
+                    }
                     continue;
                 }
+                // Every section shown is timed: one countdown timer, a usable time.
+                if (SumberDetak::berjalan() != 1 || u->dokumen().time < 1)
+                    ++untimed;
                 const QList<Soal> &soal = u->dokumen().questions;
                 int unsaved = 0;
                 while (unsaved < soal.size() && soal.at(unsaved).dijawab)
@@ -1325,9 +1351,11 @@ private slots:
             faults << it.key() + "=" + QString::number(it.value());
             total += it.value();
         }
-        qInfo().noquote() << QStringLiteral("chaos: passes %1, sections %2, entries %3, saves %4, faults %5 (%6), mismatches %7")
-                                 .arg(passes).arg(passes * 3).arg(entries).arg(saves).arg(total).arg(faults.join(", ")).arg(mismatches);
+        qInfo().noquote() << QStringLiteral("chaos: passes %1, sections %2, entries %3, saves %4, faults %5 (%6), mismatches %7, untimed %8")
+                                 .arg(passes).arg(passes * 3).arg(entries).arg(saves).arg(total).arg(faults.join(", "))
+                                 .arg(mismatches).arg(untimed);
         QCOMPARE(mismatches, 0);
+        QCOMPARE(untimed, 0);
     }
 
     // Kept last: the program ends with a countdown's hand-driven timer still
