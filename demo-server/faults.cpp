@@ -14,6 +14,24 @@ void replaceContent(httplib::Response &res, const std::string &body, const std::
 }
 } // namespace
 
+namespace {
+// The route of the request this worker thread is answering: an answer is
+// written on the thread that handled its request.
+thread_local std::string tRoute;
+} // namespace
+
+void Faults::answered()
+{
+    if (tRoute.empty())
+        return;
+    {
+        std::lock_guard lock(m_mutex);
+        ++m_answered[tRoute];
+    }
+    tRoute.clear();
+    m_arrived.notify_all();
+}
+
 std::string Faults::routeKey(const std::string &path)
 {
     const size_t start = path.find_first_not_of('/');
@@ -47,6 +65,12 @@ std::optional<Fault> Faults::take(const std::string &route)
 void Faults::answer(const std::string &route, const httplib::Request &req, httplib::Response &res,
                     const std::function<void(const httplib::Request &, httplib::Response &)> &handler)
 {
+    tRoute = route;
+    long answeredBefore = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        answeredBefore = m_answered[route];
+    }
     const std::optional<Fault> fault = take(route);
     if (!fault) {
         handler(req, res);
@@ -60,6 +84,12 @@ void Faults::answer(const std::string &route, const httplib::Request &req, httpl
         handler(req, res);
     } else if (f.mode == "late") {
         handler(req, res);
+        sleep();
+    } else if (f.mode == "hold") {
+        handler(req, res);
+        std::unique_lock lock(m_mutex);
+        m_arrived.wait_for(lock, std::chrono::seconds(30), [&] { return m_answered[route] > answeredBefore; });
+        lock.unlock();
         sleep();
     } else if (f.mode == "status") {
         sleep();

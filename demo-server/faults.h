@@ -15,9 +15,13 @@
 //   slow       the normal answer with its length, 4 KiB every `ms`
 //   hang       the normal answer's length declared, half of it sent, then
 //              nothing for `ms` before the connection drops
+//   hold       do what was asked at once; answer only once a later request on
+//              the same route has been answered (at most 30 s), then `ms` later
 // A fault holds until it is cleared, or for `times` answers when that is given.
 
 #include <httplib.h>
+
+#include <condition_variable>
 
 #include <functional>
 #include <map>
@@ -43,11 +47,16 @@ public:
     void clear();
     std::optional<Fault> take(const std::string &route);
 
+    // The answer of the request this thread handled has been written.
+    void answered();
+
     // Answers through `handler`, with the route's fault applied if one is set.
     void answer(const std::string &route, const httplib::Request &req, httplib::Response &res,
                 const std::function<void(const httplib::Request &, httplib::Response &)> &handler);
 
 private:
     std::mutex m_mutex;
+    std::condition_variable m_arrived;
     std::map<std::string, Fault> m_faults;
+    std::map<std::string, long> m_answered; // answers written per route
 };

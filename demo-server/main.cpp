@@ -53,6 +53,8 @@ int main(int argc, char *argv[])
         server.new_task_queue = [] { return new httplib::ThreadPool(48); };
         server.set_keep_alive_timeout(1);
         addRoutes(server, backend);
+        // Runs once an answer has been written: "hold" faults wait for it.
+        server.set_logger([&faults](const httplib::Request &, const httplib::Response &) { faults.answered(); });
         if (!server.bind_to_port("127.0.0.1", port)) {
             std::cerr << "demo-server: cannot listen on 127.0.0.1:" << port << "\n";
             return 1;

@@ -468,8 +468,10 @@ private slots:
                                            << "EBookDetail" << "Gagal memuat data";
         QTest::newRow("401") << "status" << "401" << "" << "Login" << "";
         QTest::newRow("dropped connection") << "close" << "" << "" << "EBookDetail" << "";
+        QTest::newRow("stalled mid-book") << "stall" << "" << "" << "EBookDetail" << "";
     }
-    // Neither reading nor keeping writes or opens anything when no book came.
+    // Neither reading nor keeping writes or opens anything when no book came;
+    // where the candidate stays on the page, the same button then works.
     void bookFileFailures()
     {
         QFETCH(QString, fault);
@@ -481,7 +483,7 @@ private slots:
             auto view = detail("3");
             QVERIFY(view);
             QVERIFY(m_server->setFault("api/download/bank_soal/*", fault,
-                                       {{"status", status}, {"body", body}, {"times", "1"}}));
+                                       {{"status", status}, {"body", body}, {"ms", "300"}, {"times", "1"}}));
             QVERIFY(view->click(button));
             QVERIFY(waitSettled());
             QTRY_COMPARE(view->currentName(), screen);
@@ -490,6 +492,17 @@ private slots:
             QVERIFY(!QFile::exists(EBookDetailState::berkasDokumen("3")));
             QVERIFY(!QFile::exists(EBookDetailState::berkasSementara("3")));
             QVERIFY(!BusyOverlay::instance().shown());
+            if (screen != u"EBookDetail")
+                continue;
+            Dialogs::instance().closeAll();
+            QVERIFY(view->click(button));
+            if (QByteArray(button) == "tombolUnduh") {
+                QTRY_COMPARE(Dialogs::instance().topContent(), QStringLiteral("Berhasil mendownload ebook"));
+                QVERIFY(QFile::remove(EBookDetailState::berkasDokumen("3")));
+            } else {
+                QTRY_COMPARE(view->currentName(), QStringLiteral("ZEVAPDFViewer"));
+            }
+            Dialogs::instance().closeAll();
         }
     }
 

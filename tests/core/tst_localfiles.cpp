@@ -32,7 +32,7 @@ QByteArray contentOf(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-enum class Setup { Missing, Content, Directory, Oversized, NoDocumentsDir };
+enum class Setup { Missing, Content, Directory, AtLimit, Oversized, NoDocumentsDir };
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
@@ -51,6 +51,9 @@ class TestLocalFiles : public QObject {
             break;
         case Setup::Directory:
             QDir().mkpath(path);
+            break;
+        case Setup::AtLimit:
+            put(path, QByteArray(LocalFiles::kMaxSmallFile, 'a'));
             break;
         case Setup::Oversized:
             put(path, QByteArray(LocalFiles::kMaxSmallFile + 1, 'a'));
@@ -75,6 +78,8 @@ private slots:
         QTest::newRow("line end only") << Setup::Content << QByteArray("\n") << "\n" << true;
         QTest::newRow("utf-8") << Setup::Content << QByteArray("t\xc3\xa9") << QStringLiteral("t\u00e9") << true;
         QTest::newRow("directory") << Setup::Directory << QByteArray() << "" << false;
+        QTest::newRow("exactly at the size limit") << Setup::AtLimit << QByteArray()
+                                                   << QString(LocalFiles::kMaxSmallFile, u'a') << true;
         QTest::newRow("oversized") << Setup::Oversized << QByteArray() << "" << false;
         QTest::newRow("no documents dir") << Setup::NoDocumentsDir << QByteArray() << "" << false;
     }

@@ -5,10 +5,12 @@
 #include "ui/busyoverlay.h"
 #include "ui/dialogs.h"
 #include "core/fungsi.h"
+#include "core/httpstransport.h"
 #include "core/link.h"
 #include "ui/navigator.h"
 #include "core/serverapi.h"
 
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTest>
@@ -288,6 +290,56 @@ private slots:
         QCOMPARE(o.reply.object()["result"].toString(), QStringLiteral("success"));
         QCOMPARE(o.failures, 1);
         QCOMPARE(Dialogs::instance().open().size(), 1);
+    }
+
+    // The time limit frees the screen the moment the failure is reported,
+    // long before the server answers; the late, unusable answer is no second
+    // failure.
+    void timeOutFreesTheScreenAtOnce()
+    {
+        TestPlatform p;
+        api.setTimeLimit(300);
+        QVERIFY(m_server->setFault("api/kontak", "status", {{"status", "200"}, {"body", "<html>sibuk</html>"}, {"ms", "2500"}}));
+        Outcome o;
+        ApiOptions options = o.options();
+        options.failureDialog = false; // nothing else hides the overlay
+        api.get(url("api/kontak"), nullptr, o.handler(), options);
+        QTRY_VERIFY(BusyOverlay::instance().shown());
+        QTRY_COMPARE_WITH_TIMEOUT(o.failures, 1, 2000); // well before the answer
+        QCOMPARE(BusyOverlay::instance().shown(), false);
+        QVERIFY(waitSettled());
+        QCOMPARE(o.failures, 1);
+        QCOMPARE(o.handled, 0);
+        QVERIFY(Dialogs::instance().open().isEmpty());
+    }
+
+    // A transfer given up on (an oversize picture, a timed-out book, audio
+    // fetched again) ends its connection, not only its caller's interest.
+    void abandonedTransferStops()
+    {
+        TestPlatform p;
+        Link::instance().setToken(m_server->login());
+        // About 340 KB at 4 KiB every 200 ms: some 17 seconds in all.
+        QVERIFY(m_server->setFault("api/download/bank_soal/*", "slow", {{"ms", "200"}}));
+        HttpsTransport transport;
+        transport.setExtraAuthorities(DemoServer::caPem());
+        HttpRequest request;
+        request.url = url("api/download/bank_soal/3").toUtf8();
+        request.headers = ServerApi::commonHeaders(true, false, "application/pdf");
+        request.cancelled = std::make_shared<std::atomic<bool>>(false);
+        qint64 received = 0;
+        request.received = [&received](qint64 bytes) { received = bytes; };
+        QObject context;
+        std::optional<HttpResult> result;
+        transport.send(request, &context, [&result](const HttpResult &r) { result = r; });
+        QTRY_VERIFY(received > 0); // the body is coming
+        QElapsedTimer clock;
+        clock.start();
+        request.cancelled->store(true);
+        QTRY_COMPARE_WITH_TIMEOUT(transport.pending(), 0, 3000);
+        QVERIFY(clock.elapsed() < 3000);
+        QVERIFY(result && !result->error.isEmpty()); // ended, not completed
+        QVERIFY(received < 200 * 1024);
     }
 
     // A file request: its own media type on the wire, the body handed over

@@ -337,11 +337,19 @@ private slots:
         ticks.tick();
         QCOMPARE(u.countdown()->teks(), QStringLiteral("00:00:59"));
 
-        BerkasUjian::tulis(file, "0");
-        ticks.tick(); // time-up of a section: the finish request, once while it runs
+        // The last second: shown as 00:00:00; the tick that finds 0 ends the
+        // section, once, not a tick later.
+        BerkasUjian::tulis(file, "1");
+        p.vibration.durations.clear();
+        ticks.tick();
+        QCOMPARE(u.countdown()->teks(), QStringLiteral("00:00:00"));
+        QVERIFY(waitSettled());
+        QVERIFY(targets(*m_server, "/api/ujian/simpan/").isEmpty());
         ticks.tick();
         QVERIFY(waitSettled());
         QCOMPARE(targets(*m_server, "/api/ujian/simpan/"), QStringList{"/api/ujian/simpan/21/2/7/20"});
+        QCOMPARE(u.countdown()->teks(), QStringLiteral("00:00:00"));
+        QCOMPARE(p.vibration.durations, QList<int>{600});
         QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Nilai"));
     }
 
@@ -642,17 +650,22 @@ private slots:
         auto *u = view.currentItem()->findChild<UjianState *>();
         QVERIFY(u);
         const Soal q1 = u->dokumen().soal(1);
-        QVERIFY(m_server->setFault("api/ujian/jawab/*", "late", {{"ms", "1500"}, {"times", "1"}}));
+        // A is recorded at once and answered only after B's answer has gone
+        // out, however slowly this machine gets there.
+        QVERIFY(m_server->setFault("api/ujian/jawab/*", "hold", {{"ms", "100"}, {"times", "1"}}));
         QVERIFY(view.click("pilihan0"));
         QVERIFY(view.click("tombolSimpan"));
         QTRY_VERIFY(!u->saving()); // the wait for A ended
         QCOMPARE(Dialogs::instance().topTitle(), QStringLiteral("Tidak ada koneksi"));
         Dialogs::instance().closeAll();
-        // At once, not after A's answer (which view.click would wait for).
+        // At once, not after A's answer (which view.click would wait for);
+        // on the screen as drawn, not on a place about to change.
+        QVERIFY(view.drawn());
         view.clickNow(view.find("pilihan2"), {0.5, 0.5});
+        QCOMPARE(u->chosenAnswer().toLongLong(), q1.answers[2].id);
         view.clickNow(view.find("tombolSimpan"), {0.5, 0.5});
         QTRY_COMPARE(u->currentNo(), 2);
-        QCOMPARE(u->dokumen().soal(1).dijawab, std::optional<qint64>(q1.answers[2].id));
+        QCOMPARE(u->dokumen().soal(1).dijawab.value_or(-1), q1.answers[2].id);
         QVERIFY(waitSettled()); // A's success arrives, then B goes again
         QVERIFY(waitSettled());
         QCOMPARE(u->dokumen().soal(1).dijawab, std::optional<qint64>(q1.answers[2].id));

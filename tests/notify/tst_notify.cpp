@@ -90,6 +90,48 @@ private slots:
         QVERIFY(Link::instance().notifikasi().isEmpty());
     }
 
+    // A store of exactly the size limit is read; one byte more is not.
+    void storeSizeLimit_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("exactly at the limit") << SharedFiles::kMaxStore << 1;
+        QTest::newRow("one byte over") << SharedFiles::kMaxStore + 1 << 0;
+    }
+    void storeSizeLimit()
+    {
+        QFETCH(qint64, size);
+        TestPlatform p;
+        QByteArray content = R"([{"id":"PAY-1"})";
+        content += QByteArray(size - content.size() - 1, ' ') + ']';
+        QCOMPARE(content.size(), size);
+        QVERIFY(LocalFiles::write(SharedFiles().documentPath("notifikasi"), content));
+        Link::instance().setNotifikasi({});
+        SharedFiles().tkload();
+        QTEST(int(Link::instance().notifikasi().size()), "entries");
+    }
+
+    // A first start has no store file: what arrives is kept, and a cleared
+    // store stays cleared.
+    void firstStartKeepsMessages()
+    {
+        TestPlatform p;
+        const QString path = SharedFiles().documentPath("notifikasi");
+        QVERIFY(!QFile::exists(path));
+        Link::instance().setNotifikasi({});
+        SharedFiles().tkload();
+        QVERIFY(Link::instance().notifikasi().isEmpty());
+        PesanPush::getDataFcm(pesan(R"({"data":{"id":"PAY-1","tgl":"14 Desember 2026"}})"));
+        Link::instance().setNotifikasi({}); // a restart
+        SharedFiles().tkload();
+        QCOMPARE(Link::instance().notifikasi().size(), 1);
+        QCOMPARE(Link::instance().notifikasi().constFirst().toMap().value("id").toString(), QStringLiteral("PAY-1"));
+        NotifikasiState().hapusnotif();
+        Link::instance().setNotifikasi({QVariantMap{{"id", "x"}}});
+        SharedFiles().tkload();
+        QVERIFY(Link::instance().notifikasi().isEmpty());
+    }
+
     // A store too large to read is kept, not replaced by the next message.
     void unreadableStoreIsKept()
     {

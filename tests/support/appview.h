@@ -9,6 +9,7 @@
 
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
@@ -106,6 +107,15 @@ public:
         return waitSettled() && QTest::qWaitFor([this, busyLayer] {
                    return !stack()->property("busy").toBool() && !(busyLayer && busyLayer->isVisible());
                });
+    }
+    // Waits for the window to draw a frame of what it holds now: items are
+    // then where a person sees them (a change lays items out only before the
+    // next frame, and a click before it may land on the old place).
+    bool drawn()
+    {
+        QSignalSpy frames(&view, &QQuickWindow::frameSwapped);
+        view.update();
+        return frames.wait(5000) || !frames.isEmpty();
     }
     // A click at `at` (0..1 of the item's width and height; the centre by default).
     void click(QQuickItem *item, QPointF at = {0.5, 0.5})
