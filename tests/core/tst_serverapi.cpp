@@ -338,7 +338,8 @@ private slots:
         request.cancelled->store(true);
         QTRY_COMPARE_WITH_TIMEOUT(transport.pending(), 0, 3000);
         QVERIFY(clock.elapsed() < 3000);
-        QVERIFY(result && !result->error.isEmpty()); // ended, not completed
+        QTRY_VERIFY(result.has_value());
+        QVERIFY(!result->error.isEmpty()); // ended, not completed
         QVERIFY(received < 200 * 1024);
     }
 
