@@ -47,7 +47,13 @@ Rectangle {
         }
     }
 
-    Shortcut { sequences: ["PgDown", "Right", "Down", "Space"]; enabled: !logika.loading; onActivated: logika.maju() }
+    Shortcut { sequences: ["PgDown", "Right", "Down"]; enabled: !logika.loading; onActivated: logika.maju() }
+    // Space turns the page unless a control has the focus: then it presses that one.
+    Shortcut {
+        sequence: "Space"
+        enabled: !logika.loading && !(page.Window.activeFocusItem && page.Window.activeFocusItem.activeFocusOnTab)
+        onActivated: logika.maju()
+    }
     Shortcut { sequences: ["PgUp", "Left", "Up"]; enabled: !logika.loading; onActivated: logika.mundur() }
     Shortcut { sequence: "Home"; enabled: !logika.loading; onActivated: logika.halaman = 1 }
     Shortcut { sequence: "End"; enabled: !logika.loading; onActivated: logika.halaman = logika.jumlahHalaman }

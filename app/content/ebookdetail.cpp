@@ -128,9 +128,15 @@ void EBookDetailState::beli()
 {
     if (idDitolak())
         return;
+    if (m_beliBerjalan)
+        return; // the overlay was tapped away; the first purchase still runs
+    m_beliBerjalan = true;
+    ApiOptions options = diam();
+    options.onFailure = [this] { m_beliBerjalan = false; };
     ServerApi::instance().get(
         Link::instance().alamat(kDetail + m_id + QStringLiteral("/bayar")), this,
         [this](const ApiReply &reply) {
+            m_beliBerjalan = false;
             qCDebug(lcContent).noquote() << "ebook beli:" << reply.text.left(300);
             const QJsonObject body = reply.object();
             const Hasil hasil(body);
@@ -148,7 +154,7 @@ void EBookDetailState::beli()
             }
             return true;
         },
-        diam());
+        options);
 }
 
 void EBookDetailState::ambilPdf(std::function<void(const QByteArray &)> diterima)

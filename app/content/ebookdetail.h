@@ -80,4 +80,5 @@ private:
     bool m_loaded = false;
     bool m_diunduh = false;
     bool m_pdfBerjalan = false;
+    bool m_beliBerjalan = false; // a purchase is on its way
 };

@@ -43,9 +43,12 @@ Rectangle {
             }
         }
     }
+    // Enter saves unless a control has the focus: then it presses that one.
+    readonly property bool kontrolBerfokus: page.Window.activeFocusItem !== null
+                                            && page.Window.activeFocusItem.activeFocusOnTab === true
     Shortcut {
         sequences: ["Return", "Enter"]
-        enabled: page.bebas && !page.panelTerbuka
+        enabled: page.bebas && !page.panelTerbuka && !page.kontrolBerfokus
         onActivated: logika.simpanTombol()
     }
 
@@ -323,6 +326,7 @@ Rectangle {
                             id: lewati
                             objectName: "tombolLewati"
                             visible: logika.adaLewati
+                            focusPolicy: Qt.TabFocus
                             width: (parent.width - parent.spacing) / 2
                             height: 50 * page.s
                             text: "Lewati"

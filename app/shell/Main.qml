@@ -11,6 +11,7 @@ Item {
     ZevaState { id: zeva }
     TransisiFade { id: fade }
     FocusScroller { window: root.Window.window }
+    PenahanKunci { window: root.Window.window; dialogHost: lapisanDialog.item }
 
     T.StackView {
         id: stack
@@ -36,6 +37,11 @@ Item {
         function onBackRequested() {
             if (Dialogs.tapOutsideTop())
                 return
+            // During a request the back action does what a tap on the overlay does.
+            if (BusyOverlay.shown) {
+                BusyOverlay.hide()
+                return
+            }
             if (stack.currentItem && typeof stack.currentItem.kehome === "function")
                 stack.currentItem.kehome()
         }
@@ -90,6 +96,7 @@ Item {
         source: "qrc:/App/ui/BusyLayer.qml"
     }
     Loader {
+        id: lapisanDialog
         anchors.fill: parent
         z: 20
         active: root.lapisanAktif

@@ -6,6 +6,9 @@ import App
 Button {
     id: button
     property color warna: Tema.biru
+    // Only Tab gives it the focus: a click leaves the keyboard where it was,
+    // so Enter after a click does not press it a second time.
+    focusPolicy: Qt.TabFocus
     readonly property real s: Fungsi.s
     height: 50 * s
     font.pixelSize: 18 * s

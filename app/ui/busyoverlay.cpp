@@ -19,9 +19,12 @@ BusyOverlay *BusyOverlay::create(QQmlEngine *, QJSEngine *)
 void BusyOverlay::show()
 {
     const quint64 seq = ++m_seq;
+    m_pending = true;
     QTimer::singleShot(0, this, [this, seq] {
-        if (seq == m_seq)
-            set(true);
+        if (seq != m_seq)
+            return;
+        m_pending = false;
+        set(true);
     });
 }
 
@@ -31,6 +34,7 @@ void BusyOverlay::hide()
     // been handled. A show asked for earlier and still pending is dropped,
     // so the last call wins, as if both had waited for the event loop.
     ++m_seq;
+    m_pending = false;
     set(false);
 }
 

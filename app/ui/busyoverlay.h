@@ -27,6 +27,9 @@ public:
     static BusyOverlay *create(QQmlEngine *, QJSEngine *);
 
     bool shown() const { return m_shown; }
+    // Shown, or about to be (a show waits one turn of the event loop): the
+    // screen below takes no key meanwhile.
+    bool menahan() const { return m_shown || m_pending; }
     Q_INVOKABLE void show();
     Q_INVOKABLE void hide();
 
@@ -45,6 +48,7 @@ private:
     void set(bool shown);
     bool m_shown = false;
     quint64 m_seq = 0; // the latest show or hide
+    bool m_pending = false;
     qint64 m_bytes = -1;
     qint64 m_length = -1;
 };

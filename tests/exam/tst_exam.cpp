@@ -1136,6 +1136,47 @@ private slots:
         QVERIFY(!Link::instance().isUjian());
     }
 
+    // Enter presses the control that has the focus, not the screen's own
+    // Enter; an open dialog keeps Tab among its buttons and nothing behind it
+    // takes a key.
+    void keysGoWhereTheFocusIs()
+    {
+        auto screen = ujianDiLayar(1);
+        QVERIFY(screen);
+        AppView &view = *screen;
+        QVERIFY(view.settle());
+        auto *u = view.currentItem()->findChild<UjianState *>();
+        QVERIFY(u);
+        view.press(Qt::Key_A);
+        QQuickItem *lewati = view.find("tombolLewati");
+        for (int i = 0; i < 40 && !lewati->hasActiveFocus(); ++i)
+            view.press(Qt::Key_Tab);
+        QVERIFY(lewati->hasActiveFocus());
+        view.press(Qt::Key_Return);
+        QVERIFY(waitSettled());
+        QCOMPARE(u->currentNo(), 2); // skipped,
+        QVERIFY(targets(*m_server, "/api/ujian/jawab/").isEmpty()); // not saved
+
+        // Home, where Escape asks whether to quit and much can take the focus.
+        Navigator::instance().replace(Layar::Home);
+        QTRY_COMPARE(view.currentName(), QStringLiteral("Home"));
+        QVERIFY(view.settle());
+        view.press(Qt::Key_Escape);
+        QCOMPARE(Dialogs::instance().topTitle(), QStringLiteral("Keluar"));
+        QVERIFY(view.drawn());
+        const auto dalamDialog = [&view] {
+            const QQuickItem *f = view.view.activeFocusItem();
+            return f && f->objectName() == u"dialogButton";
+        };
+        for (int i = 0; i < 6; ++i) {
+            view.press(i < 4 ? Qt::Key_Tab : Qt::Key_Backtab);
+            QVERIFY2(dalamDialog(), qPrintable(QStringLiteral("Tab %1 left the dialog").arg(i + 1)));
+        }
+        view.press(Qt::Key_Escape); // "Batal"
+        QVERIFY(Dialogs::instance().open().isEmpty());
+        QCOMPARE(view.currentName(), QStringLiteral("Home"));
+    }
+
     // A candidate who knows the answers: the next question is chosen (by a
     // click or a letter key) and saved the moment its answer has arrived,
     // with no wait for anything to fade, and every answer reaches the server.

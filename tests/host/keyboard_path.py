@@ -73,6 +73,12 @@ answered = 0
 for _ in range(200):
     if [n for n in walk(app) if button("Ya, Saya setuju")(n)]:
         break
+    # A dialog (this display has no sound: "Gagal mengambil data suara") is
+    # modal: the candidate reads it and presses Enter first.
+    if [n for n in walk(app) if button("Ya, paham")(n)]:
+        keys("key", "Return")
+        time.sleep(0.3)
+        continue
     before = len(requests("/api/ujian/jawab/"))
     keys("key", "b")
     deadline = time.monotonic() + 10

@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -417,6 +418,64 @@ private slots:
         QCOMPARE(names(form), (QStringList{"old_password", "password", "password_confirmation"}));
         QCOMPARE(form.at(0).second.isEmpty(), lama.isEmpty());
         QCOMPARE(view->currentName(), QStringLiteral("Password"));
+    }
+
+    // Keys pressed again while an answer is awaited reach nothing beneath the
+    // busy overlay: one request per action, whichever key pressed it.
+    void oneRequestPerKeyAction_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("keys"); // E: Enter, S: Space
+        QTest::newRow("sign-in, Enter three times") << "sign-in" << "EEE";
+        QTest::newRow("password change, Enter twice") << "password" << "EE";
+        QTest::newRow("password change, Space then Enter") << "password" << "SE";
+        QTest::newRow("purchase, Enter, Enter, Space") << "purchase" << "EES";
+    }
+    void oneRequestPerKeyAction()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, keys);
+        std::unique_ptr<AppView> view;
+        const char *tombol = nullptr;
+        QString route;
+        if (action == u"sign-in") {
+            view = signedIn(Layar::Home);
+            QVERIFY(view);
+            Session::instance().noUser();
+            QTRY_COMPARE(view->currentName(), QStringLiteral("Login"));
+            QVERIFY(view->settle());
+            typeInto(*view, {{"email", "budi.santoso@contoh.id"}, {"password", "rahasia123"}});
+            tombol = "masuk";
+            route = "api/auth/login";
+        } else if (action == u"password") {
+            view = signedIn(Layar::Password);
+            QVERIFY(view);
+            // A wrong old password: the server keeps the candidate's own.
+            typeInto(*view, {{"password-lama", "salah999"}, {"password-baru", "baru12345"}, {"password-konfirmasi", "baru12345"}});
+            tombol = "tombolGanti";
+            route = "api/user/gantisandi";
+        } else {
+            view = signedInOn(*m_server, Layar::EBookDetail, {{"bukuId", "5"}, {"kembali", QVariantMap()}});
+            QVERIFY(view);
+            QVERIFY(view->settle());
+            QCOMPARE(view->find("tombolUtama")->property("text").toString(), QStringLiteral("Beli Sekarang"));
+            tombol = "tombolUtama";
+            route = "api/page/ebook/show/5/bayar";
+        }
+        const auto sent = [this, &route] {
+            int n = 0;
+            for (const QJsonObject &r : m_server->requests())
+                n += r.value("target").toString().contains(route) ? 1 : 0;
+            return n;
+        };
+        const int before = sent();
+        QVERIFY(m_server->setFault(action == u"purchase" ? QStringLiteral("api/page/ebook/show/*/bayar") : route, "delay",
+                                   {{"ms", "800"}, {"times", "1"}}));
+        view->find(tombol)->forceActiveFocus(Qt::TabFocusReason);
+        for (const QChar k : keys) // as fast as keys come
+            view->press(k == u'E' ? Qt::Key_Return : Qt::Key_Space);
+        QVERIFY(waitSettled());
+        QCOMPARE(sent() - before, 1);
     }
 
     // Last: the candidate's password changes for good in this server.
