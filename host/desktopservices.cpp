@@ -11,6 +11,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QImageReader>
 #include <QNetworkInformation>
 #include <QSettings>
@@ -70,9 +72,37 @@ QString DesktopFileChooser::imageFilter()
 
 void DesktopFileChooser::chooseImage(std::function<void(const QString &)> done)
 {
-    const QString path =
-        QFileDialog::getOpenFileName(nullptr, QStringLiteral("Pilih foto"), QDir::homePath(), imageFilter());
-    done(path);
+    // One chooser at a time: another request brings the open one forward.
+    if (m_dialog) {
+        m_dialog->raise();
+        m_dialog->activateWindow();
+        return;
+    }
+    // Opened, not run: no event loop of its own inside the caller, so
+    // nothing the application does meanwhile (a late sign-out) can remove a
+    // screen from under a handler that is still running.
+    auto *dialog = new QFileDialog(nullptr, QStringLiteral("Pilih foto"), QDir::homePath(), imageFilter());
+    m_dialog = dialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    // Above the application's window, as its child for the window manager.
+    QWindow *main = QGuiApplication::focusWindow();
+    if (!main) {
+        const QWindowList windows = QGuiApplication::topLevelWindows();
+        for (QWindow *w : windows)
+            if (w->isVisible() && w->inherits("QQuickWindow"))
+                main = w;
+    }
+    dialog->winId();
+    if (main && dialog->windowHandle())
+        dialog->windowHandle()->setTransientParent(main);
+    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, done = std::move(done)](int result) {
+        const QStringList chosen = dialog->selectedFiles();
+        done(result == QDialog::Accepted && !chosen.isEmpty() ? chosen.constFirst() : QString());
+    });
+    dialog->open();
 }
 
 void DesktopCloudCore::initialize(std::function<void(bool)> done)

@@ -29,9 +29,13 @@ private:
 
 class DesktopFileChooser : public FileChooser {
 public:
+    // Opens the chooser and returns at once; `done` follows when it closes.
     void chooseImage(std::function<void(const QString &)> done) override;
     // The dialog's filter: the picture formats Qt can read.
     static QString imageFilter();
+
+private:
+    QPointer<QWidget> m_dialog; // the chooser while it is open
 };
 
 // Cloud sign-in and push messaging are not available on this desktop.

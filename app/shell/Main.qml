@@ -63,7 +63,8 @@ Item {
     // The desktop's back action.
     Shortcut {
         sequences: ["Escape", "Alt+Left", StandardKey.Back]
-        context: Qt.ApplicationShortcut
+        // This window's alone: Escape in the photo chooser closes the chooser.
+        context: Qt.WindowShortcut
         onActivated: Navigator.back()
         // Where the platform's Back key is Alt+Left too, the two count as one.
         onActivatedAmbiguously: Navigator.back()

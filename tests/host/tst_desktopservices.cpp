@@ -5,7 +5,9 @@
 #include "pdfcontoh.h"
 #include "platform/platformservices.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,6 +81,27 @@ private slots:
         const QString filter = DesktopFileChooser::imageFilter();
         QVERIFY2(filter.contains("*.png") && filter.contains("*.jpg") && filter.contains("*.jpeg"), qPrintable(filter));
         QVERIFY(!filter.contains("(*)") && !filter.contains("* ") && !filter.contains("*)"));
+    }
+
+    // The chooser opens and returns at once (no event loop of its own under
+    // the caller); Escape closes it and reports nothing chosen, once.
+    void imageChooserIsOpenedNotRun()
+    {
+        DesktopFileChooser chooser;
+        QStringList answers;
+        chooser.chooseImage([&answers](const QString &path) { answers << path; });
+        const auto open = [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<QFileDialog *>(w); d && d->isVisible())
+                    return d;
+            return static_cast<QFileDialog *>(nullptr);
+        };
+        QTRY_VERIFY(open());
+        QFileDialog *dialog = open();
+        QVERIFY(answers.isEmpty());
+        chooser.chooseImage([&answers](const QString &path) { answers << "second:" + path; }); // no second chooser
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QTRY_COMPARE(answers, QStringList{QString()});
     }
 
     void documentsDirectoryIsPrivateToTheApplication()
