@@ -200,21 +200,29 @@ void AkunState::_upload()
     // sign-out, and the form keeps what was typed.
     ApiOptions options;
     options.signOutOn401 = false;
+    // A saved profile changes the account even when the answer comes after
+    // the editor has gone: the flags that make the header and the greeting
+    // load it again are set without a receiver; only the editor's own
+    // state and messages need the screen.
+    const QPointer<AkunState> self(this);
     ServerApi::instance().post(
-        Link::instance().alamat(QStringLiteral("/api/user/updateprofil")), AkunProfil::instance().formulir(photo), this,
-        [this](const ApiReply &reply) {
+        Link::instance().alamat(QStringLiteral("/api/user/updateprofil")), AkunProfil::instance().formulir(photo), nullptr,
+        [self](const ApiReply &reply) {
             const Hasil hasil(reply.object());
             Link &link = Link::instance();
             if (hasil.is(u"success")) {
                 link.setInitakunphoto(false);
                 link.setInitakunprofil(false);
-                m_edit = false;
-                emit changed();
-                berhasil();
+                if (!self)
+                    return true;
+                self->m_edit = false;
+                emit self->changed();
+                self->berhasil();
             } else {
                 if (hasil.is(u"error"))
                     link.setInitakunphoto(false);
-                hasil.laporkan(QStringLiteral("Tidak Terjadi apa apa"));
+                if (self)
+                    hasil.laporkan(QStringLiteral("Tidak Terjadi apa apa"));
             }
             return true;
         },

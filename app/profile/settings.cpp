@@ -12,6 +12,7 @@
 #include "core/log.h"
 
 #include <QDebug>
+#include <QPointer>
 
 SettingsState::SettingsState(QObject *parent)
     : QObject(parent)
@@ -88,14 +89,17 @@ void PasswordState::_ganti()
     // server's word on the old password, not a sign-out).
     ApiOptions options;
     options.signOutOn401 = false;
+    // A changed password changes the account whether or not this screen is
+    // still there (Escape during the wait): the answer is handled without a
+    // receiver, and only the refusal needs the screen.
+    const QPointer<PasswordState> self(this);
     ServerApi::instance().post(
-        Link::instance().alamat(QStringLiteral("/api/user/gantisandi")), fields, this,
-        [this](const ApiReply &reply) {
-            qCDebug(lcProfile).noquote() << "password change:" << reply.text;
+        Link::instance().alamat(QStringLiteral("/api/user/gantisandi")), fields, nullptr,
+        [self](const ApiReply &reply) {
             const Hasil hasil(reply.object());
             if (hasil.is(u"success"))
                 berhasil();
-            else
+            else if (self)
                 hasil.laporkan(QStringLiteral("Tidak Terjadi apa apa"));
             return true;
         },

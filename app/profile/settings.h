@@ -50,8 +50,9 @@ public:
     Q_INVOKABLE void buka();
     // Sends the three fields exactly as typed.
     Q_INVOKABLE void _ganti();
-    // "OK" signs the candidate out: they sign in again with the new password.
-    Q_INVOKABLE void berhasil();
+    // The success dialog; "OK" signs the candidate out: they sign in again
+    // with the new password. Needs no screen.
+    static void berhasil();
     Q_INVOKABLE void kehome();
 
 signals:

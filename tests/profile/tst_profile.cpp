@@ -9,6 +9,7 @@
 #include "platform/platformservices.h"
 #include "profile/akun.h"
 #include "profile/settings.h"
+#include "ui/busyoverlay.h"
 #include "ui/dialogs.h"
 #include "ui/navigator.h"
 
@@ -476,6 +477,52 @@ private slots:
             view->press(k == u'E' ? Qt::Key_Return : Qt::Key_Space);
         QVERIFY(waitSettled());
         QCOMPARE(sent() - before, 1);
+    }
+
+    // An account change that succeeds after the candidate has left its screen
+    // (Escape hides the overlay, Escape again leaves) still takes effect.
+    void lateAccountChangeOutlivesItsScreen_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("password") << "password";
+        QTest::newRow("profile") << "profile";
+    }
+    void lateAccountChangeOutlivesItsScreen()
+    {
+        QFETCH(QString, change);
+        const bool password = change == u"password";
+        auto view = signedIn(password ? Layar::Password : Layar::Akun);
+        QVERIFY(view);
+        QVERIFY(view->settle());
+        // Answered "success" late, without the stand-in changing anything.
+        QVERIFY(m_server->setFault(password ? "/api/user/gantisandi" : "/api/user/updateprofil", "status",
+                                   {{"status", "200"}, {"body", R"({"result":"success"})"}, {"ms", "1500"}, {"times", "1"}}));
+        if (password) {
+            typeInto(*view, {{"password-lama", "rahasia123"}, {"password-baru", "baru12345"}, {"password-konfirmasi", "baru12345"}});
+            QVERIFY(view->click("tombolGanti"));
+        } else {
+            Link::instance().setInitakunprofil(true);
+            Link::instance().setInitakunphoto(true);
+            auto *akun = view->currentItem()->findChild<AkunState *>();
+            QVERIFY(akun);
+            akun->_upload(); // edit
+            akun->_upload(); // save
+        }
+        QTRY_VERIFY(BusyOverlay::instance().shown());
+        view->press(Qt::Key_Escape); // the overlay goes
+        QVERIFY(!BusyOverlay::instance().shown());
+        view->press(Qt::Key_Escape); // and so does the screen
+        QTRY_VERIFY(view->currentName() != (password ? u"Password" : u"Akun"));
+        QVERIFY(waitSettled());
+        if (password) {
+            QTRY_COMPARE(Dialogs::instance().topContent(), QStringLiteral("Kata sandi berhasil diubah, silahkan login kembali"));
+            chooseOnTopDialog(0);
+            QTRY_COMPARE(view->currentName(), QStringLiteral("Login"));
+            QCOMPARE(Link::instance().token(), QString());
+        } else {
+            QVERIFY(!Link::instance().initakunprofil()); // the greeting loads the profile again
+            QVERIFY(!Link::instance().initakunphoto());
+        }
     }
 
     // Last: the candidate's password changes for good in this server.
