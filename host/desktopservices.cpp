@@ -15,6 +15,7 @@
 #include <QWindow>
 #include <QImageReader>
 #include <QNetworkInformation>
+#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
@@ -228,9 +229,45 @@ void DesktopPreferences::setValue(const QString &key, const QVariant &value)
     QSettings().setValue(QStringLiteral("preferences/") + key, value);
 }
 
+namespace {
+
+// An address may carry the sign-in token, and Qt prints the whole address
+// when it finds no browser: while one is being opened, this thread's messages
+// have it blanked out.
+thread_local QStringList t_alamatDibuka;
+QtMessageHandler g_handlerSebelumnya = nullptr;
+
+void tanpaAlamat(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    QString bersih = message;
+    for (const QString &alamat : std::as_const(t_alamatDibuka))
+        bersih.replace(alamat, QStringLiteral("<alamat>"));
+    g_handlerSebelumnya(type, context, bersih);
+}
+
+} // namespace
+
 bool DesktopUrlLauncher::openUrl(const QUrl &url)
 {
-    return url.isValid() && QDesktopServices::openUrl(url);
+    if (!url.isValid())
+        return false;
+    // The desktop's opener, where there is one, with its messages (which
+    // repeat the address) discarded.
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!xdgOpen.isEmpty()) {
+        QProcess opener;
+        opener.setProgram(xdgOpen);
+        opener.setArguments({QString::fromUtf8(url.toEncoded())});
+        opener.setStandardOutputFile(QProcess::nullDevice());
+        opener.setStandardErrorFile(QProcess::nullDevice());
+        return opener.startDetached();
+    }
+    t_alamatDibuka = {url.toString(), QString::fromUtf8(url.toEncoded()), url.toDisplayString()};
+    g_handlerSebelumnya = qInstallMessageHandler(tanpaAlamat);
+    const bool opened = QDesktopServices::openUrl(url);
+    qInstallMessageHandler(g_handlerSebelumnya);
+    t_alamatDibuka.clear();
+    return opened;
 }
 
 MediaModule::~MediaModule() = default;

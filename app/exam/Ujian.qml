@@ -52,16 +52,22 @@ Rectangle {
         onActivated: logika.simpanTombol()
     }
 
+    // The progress, the question's number, its countdown and the buttons stay
+    // on screen together at every window shape; the question and its answers
+    // scroll inside their own card. Only a window too short for that scrolls
+    // as a whole.
     Flickable {
-        id: gulir
-        objectName: "gulirUjian"
+        id: halaman
+        objectName: "halamanUjian"
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        contentHeight: kolom.height + 140 * page.s
+        readonly property real tinggiMin: kolom.y + kolom.height + 14 * page.s + kartuSoal.tinggiMin + 16 * page.s
+        contentHeight: Math.max(height, tinggiMin)
+        interactive: contentHeight > height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar { visible: halaman.interactive }
 
         Column {
             id: kolom
@@ -192,60 +198,91 @@ Rectangle {
                     Ujianw { state: logika.countdown; anchors.verticalCenter: parent.verticalCenter }
                 }
             }
+        }
 
-            // The question
-            Rectangle {
-                width: parent.width
-                height: soal.height + 36 * page.s
-                radius: 14 * page.s
-                color: "white"
-                Column {
-                    id: soal
-                    x: 18 * page.s
-                    y: 18 * page.s
-                    width: parent.width - 36 * page.s
-                    spacing: 14 * page.s
+        // The question
+        Rectangle {
+            id: kartuSoal
+            objectName: "kartuSoal"
+            // Its fixed parts and two lines of the question.
+            readonly property real tinggiMin: atas.height + tombol.height + 36 * page.s + 28 * page.s + 60 * page.s
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: kolom.y + kolom.height + 14 * page.s
+            width: kolom.width
+            height: halaman.contentHeight - y - 16 * page.s
+            radius: 14 * page.s
+            color: "white"
 
-                    ProgressBar {
-                        objectName: "unduhSuara"
-                        visible: ModulUjian.load
-                        width: parent.width
-                        value: ModulUjian.progress
-                        indeterminate: ModulUjian.progressUnknown
-                    }
-                    Rectangle {
-                        id: tombolSuara
-                        objectName: "tombolSuara"
-                        visible: logika.adaSuara
-                        readonly property bool diputar: ModulUjian.suara === ModulUjian.Playing
-                        readonly property color warna: logika.ikonSuara === "putar" ? "#43a047" : "#fb8c00"
-                        width: 161 * page.s
-                        height: 36 * page.s
-                        radius: 18 * page.s
-                        border.width: 2 * page.s
-                        border.color: diputar ? "#fb8c00" : "#43a047"
-                        color: suaraTap.pressed ? "#f1f8e9" : "white"
-                        Row {
-                            anchors.centerIn: parent
-                            spacing: 6 * page.s
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: logika.ikonSuara === "unduh" ? "\uF1DA" : logika.ikonSuara === "jeda" ? "\uF3E4" : "\uF40A"
-                                font.family: Tema.ikon
-                                font.pixelSize: 20 * page.s
-                                color: tombolSuara.warna
-                            }
-                            Text {
-                                objectName: "labelSuara"
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: logika.labelSuara
-                                font.pixelSize: 14 * page.s
-                                font.bold: true
-                                color: tombolSuara.warna
-                            }
+            Column {
+                id: atas
+                x: 18 * page.s
+                y: 18 * page.s
+                width: parent.width - 36 * page.s
+                spacing: 14 * page.s
+                ProgressBar {
+                    objectName: "unduhSuara"
+                    visible: ModulUjian.load
+                    width: parent.width
+                    value: ModulUjian.progress
+                    indeterminate: ModulUjian.progressUnknown
+                }
+                Rectangle {
+                    id: tombolSuara
+                    objectName: "tombolSuara"
+                    visible: logika.adaSuara
+                    readonly property bool diputar: ModulUjian.suara === ModulUjian.Playing
+                    readonly property color warna: logika.ikonSuara === "putar" ? "#43a047" : "#fb8c00"
+                    width: 161 * page.s
+                    height: 36 * page.s
+                    radius: 18 * page.s
+                    border.width: 2 * page.s
+                    border.color: diputar ? "#fb8c00" : "#43a047"
+                    color: suaraTap.pressed ? "#f1f8e9" : "white"
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 6 * page.s
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: logika.ikonSuara === "unduh" ? "\uF1DA" : logika.ikonSuara === "jeda" ? "\uF3E4" : "\uF40A"
+                            font.family: Tema.ikon
+                            font.pixelSize: 20 * page.s
+                            color: tombolSuara.warna
                         }
-                        Tekan { id: suaraTap; nama: logika.labelSuara; onDitekan: logika.tombolSuara() }
+                        Text {
+                            objectName: "labelSuara"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: logika.labelSuara
+                            font.pixelSize: 14 * page.s
+                            font.bold: true
+                            color: tombolSuara.warna
+                        }
                     }
+                    Tekan { id: suaraTap; nama: logika.labelSuara; onDitekan: logika.tombolSuara() }
+                }
+            }
+
+            Flickable {
+                id: gulir
+                objectName: "gulirUjian"
+                x: 18 * page.s
+                y: atas.height > 0 ? atas.y + atas.height + 14 * page.s : 18 * page.s
+                width: parent.width - 36 * page.s
+                height: tombol.y - 14 * page.s - y
+                contentHeight: isiSoal.height
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                // Shown whenever there is more below, so nobody misses an answer.
+                ScrollBar.vertical: ScrollBar {
+                    policy: gulir.contentHeight > gulir.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                }
+                // Each question opens at its top.
+                readonly property int nomor: logika.currentNo
+                onNomorChanged: contentY = 0
+
+                Column {
+                    id: isiSoal
+                    width: gulir.width
+                    spacing: 14 * page.s
                     WVZEVA2 {
                         objectName: "teksSoal"
                         width: parent.width
@@ -310,45 +347,48 @@ Rectangle {
                             }
                         }
                     }
-                    Item { width: 1; height: 4 * page.s }
-                    Row {
-                        width: parent.width
-                        spacing: 12 * page.s
-                        TombolPenuh {
-                            objectName: "tombolSimpan"
-                            width: logika.adaLewati ? (parent.width - parent.spacing) / 2 : parent.width
-                            text: logika.tombolSimpan
-                            warna: Tema.biru
-                            Accessible.name: text
-                            onClicked: logika.simpanTombol()
-                        }
-                        Button {
-                            id: lewati
-                            objectName: "tombolLewati"
-                            visible: logika.adaLewati
-                            focusPolicy: Qt.TabFocus
-                            width: (parent.width - parent.spacing) / 2
-                            height: 50 * page.s
-                            text: "Lewati"
-                            font.pixelSize: 18 * page.s
-                            font.bold: true
-                            Accessible.name: text
-                            contentItem: Text {
-                                text: lewati.text
-                                font: lewati.font
-                                color: Tema.biru
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                            }
-                            background: Rectangle {
-                                radius: 12 * page.s
-                                color: lewati.down ? "#e3f2fd" : "white"
-                                border.width: 2 * page.s
-                                border.color: Tema.biru
-                            }
-                            onClicked: logika.lewati()
-                        }
+                }
+            }
+
+            Row {
+                id: tombol
+                x: 18 * page.s
+                y: parent.height - 18 * page.s - height
+                width: parent.width - 36 * page.s
+                spacing: 12 * page.s
+                TombolPenuh {
+                    objectName: "tombolSimpan"
+                    width: logika.adaLewati ? (parent.width - parent.spacing) / 2 : parent.width
+                    text: logika.tombolSimpan
+                    warna: Tema.biru
+                    Accessible.name: text
+                    onClicked: logika.simpanTombol()
+                }
+                Button {
+                    id: lewati
+                    objectName: "tombolLewati"
+                    visible: logika.adaLewati
+                    focusPolicy: Qt.TabFocus
+                    width: (parent.width - parent.spacing) / 2
+                    height: 50 * page.s
+                    text: "Lewati"
+                    font.pixelSize: 18 * page.s
+                    font.bold: true
+                    Accessible.name: text
+                    contentItem: Text {
+                        text: lewati.text
+                        font: lewati.font
+                        color: Tema.biru
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
                     }
+                    background: Rectangle {
+                        radius: 12 * page.s
+                        color: lewati.down ? "#e3f2fd" : "white"
+                        border.width: 2 * page.s
+                        border.color: Tema.biru
+                    }
+                    onClicked: logika.lewati()
                 }
             }
         }

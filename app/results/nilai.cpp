@@ -125,6 +125,9 @@ QString NilaiState::alamatSertifikat() const
 void NilaiState::cetak()
 {
     UrlLauncher *launcher = PlatformServices::instance().get<UrlLauncher>();
-    if (!launcher || !launcher->openUrl(QUrl(alamatSertifikat())))
-        qCWarning(lcResults) << "NilaiState: the certificate could not be opened";
+    if (launcher && launcher->openUrl(QUrl(alamatSertifikat())))
+        return;
+    // The address itself carries the sign-in token: never shown or logged.
+    qCWarning(lcResults) << "NilaiState: no browser opened the certificate";
+    Dialogs::instance().noResult(QStringLiteral("Tidak ada browser untuk membuka sertifikat"));
 }

@@ -1136,6 +1136,68 @@ private slots:
         QVERIFY(!Link::instance().isUjian());
     }
 
+    // On the candidates' own screens the progress, the question's number, the
+    // countdown and the buttons are in the window together without scrolling;
+    // a long passage scrolls in its own card and the next question opens at
+    // its top.
+    void timedControlsInSight_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("seksi");
+        for (const QSize size : {QSize(1024, 640), QSize(1366, 768), QSize(1280, 720), QSize(1024, 600),
+                                 QSize(1920, 1080)}) {
+            const QByteArray name = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
+            QTest::newRow(name + " listening") << size << 0;
+            QTest::newRow(name + " reading") << size << 2;
+        }
+    }
+    void timedControlsInSight()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, seksi);
+        auto screen = ujianDiLayar(seksi);
+        QVERIFY(screen);
+        AppView &view = *screen;
+        view.view.resize(size);
+        Fungsi::instance().setQw(size.width());
+        Fungsi::instance().setQh(size.height());
+        QVERIFY(view.settle());
+        QVERIFY(view.drawn());
+        auto *u = view.currentItem()->findChild<UjianState *>();
+        QVERIFY(u);
+
+        const QRectF window(QPointF(0, 0), QSizeF(size));
+        const auto inSight = [&](const char *name) {
+            QQuickItem *item = view.find(name);
+            if (!item || !item->isVisible())
+                return false;
+            const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            return window.contains(r) && r.height() > 0;
+        };
+        QQuickItem *gulir = view.find("gulirUjian");
+        QVERIFY(gulir);
+        for (int step = 0; step < 2; ++step) {
+            const int nomor = u->currentNo();
+            for (const char *name : {"barProgres", "hitungan", "nomorSoal", "ujianw", "tombolSimpan"})
+                QVERIFY2(inSight(name), name);
+            QCOMPARE(inSight("tombolLewati"), u->adaLewati());
+            QQuickItem *halaman = view.find("halamanUjian");
+            QVERIFY(halaman && !halaman->property("interactive").toBool());
+            QCOMPARE(gulir->property("contentY").toReal(), 0.0);
+
+            // Read to the end of the question, answer and go on.
+            const qreal bawah = gulir->property("contentHeight").toReal() - gulir->height();
+            gulir->setProperty("contentY", qMax<qreal>(0, bawah));
+            QVERIFY(view.drawn());
+            QVERIFY(inSight("tombolSimpan"));
+            u->pilih(0);
+            view.clickNow(view.find("tombolSimpan"), {0.5, 0.5});
+            QTRY_COMPARE(u->currentNo(), nomor + 1);
+            QVERIFY(view.settle());
+            QVERIFY(view.drawn());
+        }
+    }
+
     // Enter presses the control that has the focus, not the screen's own
     // Enter; an open dialog keeps Tab among its buttons and nothing behind it
     // takes a key.

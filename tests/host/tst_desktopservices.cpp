@@ -83,6 +83,28 @@ private slots:
         QVERIFY(!filter.contains("(*)") && !filter.contains("* ") && !filter.contains("*)"));
     }
 
+    // With no opener and no browser on the computer an address is refused
+    // without being printed: the certificate's carries the sign-in token.
+    void unopenedAddressNeverPrinted()
+    {
+        QTemporaryDir empty;
+        const QByteArray path = qgetenv("PATH");
+        const QByteArray browser = qgetenv("BROWSER");
+        qputenv("PATH", QFile::encodeName(empty.path()));
+        qunsetenv("BROWSER");
+        static QStringList log;
+        log.clear();
+        const auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) { log << m; });
+        DesktopUrlLauncher launcher;
+        const bool opened = launcher.openUrl(QUrl("https://ujian.example/api/ujian/sertifikat/21/tokenRahasia42/print"));
+        qInstallMessageHandler(previous);
+        qputenv("PATH", path);
+        if (!browser.isNull())
+            qputenv("BROWSER", browser);
+        QVERIFY(!opened);
+        QVERIFY2(!log.join('\n').contains("tokenRahasia42"), qPrintable(log.join('\n')));
+    }
+
     // The chooser opens and returns at once (no event loop of its own under
     // the caller); Escape closes it and reports nothing chosen, once.
     void imageChooserIsOpenedNotRun()

@@ -264,6 +264,25 @@ private slots:
         QTRY_COMPARE(view->currentName(), QStringLiteral("Riwayat"));
     }
 
+    // With nothing to open the certificate the candidate is told so; the
+    // address, which carries the sign-in token, is never printed.
+    void certificateWithoutABrowser()
+    {
+        auto view = fresh(Layar::Nilai, {{"ujianId", "21"}});
+        QVERIFY(view);
+        view->platform.urls.succeed = false;
+        static QStringList log;
+        log.clear();
+        const auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) { log << m; });
+        const bool clicked = view->click("cetakSertifikat");
+        qInstallMessageHandler(previous);
+        QVERIFY(clicked);
+        QCOMPARE(view->platform.urls.opened.size(), 1);
+        QCOMPARE(Dialogs::instance().topContent(), QStringLiteral("Tidak ada browser untuk membuka sertifikat"));
+        QVERIFY(!log.join('\n').contains(Link::instance().token()));
+        Dialogs::instance().closeAll();
+    }
+
     // Finishing a section in the exam lands on its report, with the scores the
     // stand-in computed from the answers sent.
     void finishedSectionShowsItsScores()

@@ -387,7 +387,7 @@ int main(int argc, char *argv[])
     QDir().mkpath(out);
     QStringList sizes = args.mid(2);
     if (sizes.isEmpty())
-        sizes = {"1024x640", "1920x1080"};
+        sizes = {"1024x640", "1366x768", "1280x720", "1920x1080"};
 
     DemoServer demo;
     if (!demo.isRunning()) {
