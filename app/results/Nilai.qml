@@ -24,7 +24,8 @@ Rectangle {
         id: gulir
         objectName: "gulirNilai"
         anchors.top: header.bottom
-        anchors.bottom: parent.bottom
+        anchors.bottom: barAkhir.visible ? barAkhir.top : parent.bottom
+        anchors.bottomMargin: barAkhir.visible ? 8 * page.s : 0
         width: parent.width
         contentHeight: isi.height + 40 * page.s
         clip: true
@@ -226,7 +227,8 @@ Rectangle {
                                 Keys.onEnterPressed: logika.pilih(index)
                                 Keys.onSpacePressed: logika.pilih(index)
                                 readonly property bool aktif: logika.dipilih === index
-                                width: 120 * page.s
+                                // The names get the room the row has; a long row scrolls.
+                                width: Math.max(120 * page.s, (daftarSeksi.width - daftarSeksi.spacing * (daftarSeksi.count - 1)) / Math.max(1, daftarSeksi.count))
                                 spacing: 8 * page.s
                                 Item {
                                     anchors.horizontalCenter: parent.horizontalCenter
@@ -262,16 +264,20 @@ Rectangle {
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     width: Math.min(parent.width, label.implicitWidth + 20 * page.s)
                                     height: label.implicitHeight + 8 * page.s
-                                    radius: height / 2
+                                    radius: Math.min(height / 2, 14 * page.s)
                                     color: pemilih.aktif ? Tema.biruHeader : "transparent"
                                     border.width: pemilih.activeFocus ? 2 : 0 // the focus ring
                                     border.color: Tema.biruTua
                                     Text {
                                         id: label
+                                        objectName: "labelPemilih" + pemilih.index
                                         anchors.centerIn: parent
                                         width: Math.min(implicitWidth, pemilih.width - 20 * page.s)
                                         text: pemilih.nama === "" ? "Nilai" : pemilih.nama
                                         textFormat: Text.PlainText
+                                        horizontalAlignment: Text.AlignHCenter
+                                        wrapMode: Text.Wrap
+                                        maximumLineCount: 2
                                         elide: Text.ElideRight
                                         font.pixelSize: 13 * page.s
                                         color: pemilih.aktif ? "white" : Tema.teks
@@ -362,42 +368,50 @@ Rectangle {
                     Tekan { anchors.margins: -8 * page.s; nama: "Section berikutnya"; onDitekan: logika.berikutnya() }
                 }
             }
+        }
+    }
 
-            Rectangle {
-                visible: logika.loaded && logika.detail
-                width: parent.width
-                height: 76 * page.s
-                radius: 16 * page.s
+    // Always in sight in the detail view: the window's bottom edge holds it.
+    Rectangle {
+        id: barAkhir
+        objectName: "barNilaiAkhir"
+        visible: logika.loaded && logika.detail
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16 * page.s
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: isi.width
+        height: 76 * page.s
+        radius: 16 * page.s
+        color: Tema.biru
+        Text {
+            x: 20 * page.s
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Nilai Akhir  " + logika.total
+            font.pixelSize: 20 * page.s
+            font.bold: true
+            color: "white"
+        }
+        Button {
+            id: cetak2
+            objectName: "cetakSertifikat2"
+            anchors.right: parent.right
+            anchors.rightMargin: 16 * page.s
+            anchors.verticalCenter: parent.verticalCenter
+            height: 44 * page.s
+            leftPadding: 20 * page.s
+            rightPadding: 20 * page.s
+            text: "Cetak Sertifikat"
+            font.pixelSize: 15 * page.s
+            font.bold: true
+            contentItem: Text {
+                text: cetak2.text
+                font: cetak2.font
                 color: Tema.biru
-                Text {
-                    x: 20 * page.s
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "Nilai Akhir  " + logika.total
-                    font.pixelSize: 20 * page.s
-                    font.bold: true
-                    color: "white"
-                }
-                Button {
-                    id: cetak2
-                    objectName: "cetakSertifikat2"
-                    anchors.right: parent.right
-                    anchors.rightMargin: 16 * page.s
-                    anchors.verticalCenter: parent.verticalCenter
-                    height: 44 * page.s
-                    text: "Cetak Sertifikat"
-                    font.pixelSize: 15 * page.s
-                    font.bold: true
-                    contentItem: Text {
-                        text: cetak2.text
-                        font: cetak2.font
-                        color: Tema.biru
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                    background: Rectangle { radius: 10 * page.s; color: cetak2.down ? "#e3f2fd" : "white" }
-                    onClicked: logika.cetak()
-                }
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
             }
+            background: Rectangle { radius: 10 * page.s; color: cetak2.down ? "#e3f2fd" : "white" }
+            onClicked: logika.cetak()
         }
     }
 

@@ -264,6 +264,44 @@ private slots:
         QTRY_COMPARE(view->currentName(), QStringLiteral("Riwayat"));
     }
 
+    // The detail view on wide screens: the final score and its certificate
+    // button in sight without scrolling, the button's text inside it, and the
+    // section names whole where the row has room for them.
+    void detailOnWideScreens_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("1280x720") << QSize(1280, 720);
+        QTest::newRow("1024x600") << QSize(1024, 600);
+    }
+    void detailOnWideScreens()
+    {
+        QFETCH(QSize, size);
+        auto view = fresh(Layar::Nilai, {{"ujianId", "21"}});
+        QVERIFY(view);
+        view->view.resize(size);
+        Fungsi::instance().setQw(size.width());
+        Fungsi::instance().setQh(size.height());
+        QTest::qWait(400); // the card grows to the new scale over 300 ms
+        QVERIFY(view->click("lihatDetail"));
+        QVERIFY(view->settle());
+        QVERIFY(view->drawn());
+        QQuickItem *button = view->find("cetakSertifikat2");
+        QVERIFY(button && button->isVisible());
+        const QRectF r = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+        QVERIFY2(QRectF(QPointF(0, 0), QSizeF(size)).contains(r), qPrintable(QString::number(r.bottom())));
+        auto *text = button->property("contentItem").value<QQuickItem *>();
+        QVERIFY(text->implicitWidth() <= button->property("availableWidth").toReal());
+        QVERIFY(button->property("leftPadding").toReal() >= 12 * Fungsi::instance().s());
+        for (int i = 0; i < 3; ++i) {
+            QQuickItem *name = view->find(QByteArray("labelPemilih" + QByteArray::number(i)).constData());
+            QVERIFY(name);
+            QVERIFY2(!name->property("truncated").toBool(), qPrintable(name->property("text").toString()));
+        }
+        Fungsi::instance().setQw(1024);
+        Fungsi::instance().setQh(640);
+    }
+
     // With nothing to open the certificate the candidate is told so; the
     // address, which carries the sign-in token, is never printed.
     void certificateWithoutABrowser()
