@@ -494,23 +494,39 @@ Rectangle {
                         y: 10 * page.s
                         width: parent.width - 20 * page.s
                         spacing: 6 * page.s
-                        Text {
-                            objectName: "namaPeserta"
-                            width: parent.width
-                            text: "Nama Peserta  : " + Link.userNama
-                            textFormat: Text.PlainText
-                            wrapMode: Text.Wrap
+                        // The blank after the colon is not measured.
+                        readonly property real lebarLabel: ukurLabel.advanceWidth + 5 * page.s
+                        TextMetrics {
+                            id: ukurLabel
                             font.pixelSize: 14 * page.s
-                            color: Tema.teks
+                            text: "Kategori Ujian  : "
                         }
-                        Text {
-                            objectName: "kategoriUjian"
-                            width: parent.width
-                            text: "Kategori Ujian  : " + logika.namaKategori
-                            textFormat: Text.PlainText
-                            wrapMode: Text.Wrap
-                            font.pixelSize: 14 * page.s
-                            color: Tema.teks
+                        // Label and value in two columns: a long value wraps in its own.
+                        Repeater {
+                            model: [
+                                { nama: "namaPeserta", label: "Nama Peserta  : ", nilai: Link.userNama },
+                                { nama: "kategoriUjian", label: "Kategori Ujian  : ", nilai: logika.namaKategori }
+                            ]
+                            delegate: Row {
+                                required property var modelData
+                                width: info.width
+                                Text {
+                                    id: labelInfo
+                                    width: info.lebarLabel
+                                    text: modelData.label
+                                    font.pixelSize: 14 * page.s
+                                    color: Tema.teks
+                                }
+                                Text {
+                                    objectName: modelData.nama
+                                    width: parent.width - labelInfo.width
+                                    text: modelData.nilai
+                                    textFormat: Text.PlainText
+                                    wrapMode: Text.Wrap
+                                    font.pixelSize: 14 * page.s
+                                    color: Tema.teks
+                                }
+                            }
                         }
                     }
                 }

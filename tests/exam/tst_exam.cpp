@@ -1103,6 +1103,11 @@ private slots:
         // The grid: question 7, the last, offers only "Simpan".
         QVERIFY(view.click("menuSoal"));
         QTRY_COMPARE(view.find("panelSamping")->x(), 0.0);
+        // A long section name wraps in its own column, beside the labels.
+        QQuickItem *kategori = view.find("kategoriUjian");
+        QCOMPARE(kategori->property("text").toString(), QStringLiteral("Structure and Written Expression"));
+        QVERIFY(kategori->x() > 0);
+        QCOMPARE(kategori->x(), view.find("namaPeserta")->x());
         QVERIFY(view.click("nomor7"));
         QCOMPARE(u->currentNo(), 7);
         QCOMPARE(u->nomor()->get(0).value("keadaan").toString(), QStringLiteral("sudah"));
