@@ -7,8 +7,11 @@ namespace {
 void send(const QString &path, const QString &field)
 {
     Link &link = Link::instance();
+    // The answer is never used and every failure is ignored, a 401 too.
+    ApiOptions options = ApiOptions::silent();
+    options.signOutOn401 = false;
     ServerApi::instance().post(link.alamat(path), {{field, link.firebasetoken()}}, nullptr, [](const ApiReply &) { return true; },
-                               ApiOptions::silent());
+                               std::move(options));
 }
 } // namespace
 

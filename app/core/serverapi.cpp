@@ -34,6 +34,7 @@ struct ServerApi::Call {
     QTimer timer;
     std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);
     bool waitEnded = false; // the time limit passed or the answer was handled
+    QString token;          // the session the request was sent in
 
     bool receiverGone() const { return hasReceiver && !receiver; }
 };
@@ -163,6 +164,7 @@ void ServerApi::send(const QString &address, const std::optional<FormFields> &fi
     call.hasReceiver = receiver != nullptr;
     call.handler = std::move(handler);
     call.options = std::move(options);
+    call.token = Link::instance().token();
     m_calls.emplace(id, std::move(owned));
 
     if (call.options.overlay)
@@ -261,7 +263,12 @@ void ServerApi::finished(quint64 id, const HttpResult &result)
 
     const bool signedOut = answer.status == 401 && call.options.authorized && call.options.signOutOn401;
     if (signedOut) {
-        Session::instance().noUser();
+        // Only the session the request was sent in ends, and once: a 401 for
+        // a session already ended (several answers together, or a sign-in
+        // since) signs nobody out again.
+        const Link &link = Link::instance();
+        if (call.token == link.token() && (link.isLogin() || call.options.signOutWhenSignedOut))
+            Session::instance().noUser();
         if (!call.options.readAfter401) {
             if (!late)
                 done(call);

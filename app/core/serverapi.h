@@ -45,6 +45,9 @@ struct ApiOptions {
     // A 401 ends the session; false where the status is not examined and the
     // body alone decides.
     bool signOutOn401 = true;
+    // False: a 401 while nobody is signed in changes nothing (the sign-in
+    // screen is not shown again).
+    bool signOutWhenSignedOut = true;
     // An answer whose body is not JSON (an HTML page of a proxy) is no
     // failure: no dialog, the handler is not run, a debug line shows the
     // body's first bytes. Failures of the connection are still failures.

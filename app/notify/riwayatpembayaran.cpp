@@ -46,6 +46,9 @@ QString RiwayatPembayaranState::teks(const QJsonObject &r)
 
 void RiwayatPembayaranState::getter()
 {
+    // A 401 signs out only a signed-in candidate; the list stays either way.
+    ApiOptions options;
+    options.signOutWhenSignedOut = false;
     ServerApi::instance().get(Link::instance().alamat(QStringLiteral("api/riwayatpembayaran/")), this,
                               [this](const ApiReply &reply) {
                                   const QJsonValue list = reply.object().value(QStringLiteral("RiwayatPengisianVantro"));
@@ -65,7 +68,8 @@ void RiwayatPembayaranState::getter()
                                   }
                                   m_daftar.reset(rows);
                                   return true;
-                              });
+                              },
+                              std::move(options));
 }
 
 void RiwayatPembayaranState::buka(int index)

@@ -9,6 +9,7 @@
 #include "core/link.h"
 #include "ui/navigator.h"
 #include "core/serverapi.h"
+#include "core/session.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -157,6 +158,59 @@ private slots:
         QTRY_COMPARE(Link::instance().token(), QString());
         QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Login"));
         QCOMPARE(o.handled, 0);
+    }
+
+    // A 401 ends the session its request was sent in, once: the answers of a
+    // session already ended sign nobody out again (and build no second
+    // sign-in screen); where a screen asks for it, a 401 while nobody is
+    // signed in changes nothing.
+    void unauthorisedEndsItsOwnSession_data()
+    {
+        QTest::addColumn<int>("requests");       // sent together
+        QTest::addColumn<bool>("signedIn");      // when they are sent
+        QTest::addColumn<bool>("signInBetween"); // a new sign-in before the answers come
+        QTest::addColumn<bool>("whenSignedOut"); // ApiOptions::signOutWhenSignedOut
+        QTest::addColumn<int>("signOuts");
+        QTest::newRow("one") << 1 << true << false << true << 1;
+        QTest::newRow("eight together") << 8 << true << false << true << 1;
+        QTest::newRow("a new session since") << 2 << true << true << true << 0;
+        QTest::newRow("signed out, an old screen asks") << 1 << false << false << true << 1;
+        QTest::newRow("signed out, the screen asks nothing then") << 1 << false << false << false << 0;
+        QTest::newRow("signed in, the screen asks nothing then") << 2 << true << false << false << 1;
+    }
+    void unauthorisedEndsItsOwnSession()
+    {
+        QFETCH(int, requests);
+        QFETCH(bool, signedIn);
+        QFETCH(bool, signInBetween);
+        QFETCH(bool, whenSignedOut);
+        QFETCH(int, signOuts);
+        TestPlatform p;
+        Link::instance().setToken(signedIn ? m_server->login() : QString());
+        Link::instance().setIsLogin(signedIn);
+        Navigator::instance().replace(Layar::Home);
+        QVERIFY(m_server->setFault("api/kontak", "status", {{"ms", "300"}, {"status", "401"}}));
+        QSignalSpy ended(&Session::instance(), &Session::signedOut);
+        QSignalSpy screens(&Navigator::instance(), &Navigator::replaceRequested);
+        const qsizetype before = m_server->requests().size();
+        Outcome o;
+        for (int i = 0; i < requests; ++i) {
+            ApiOptions options = o.options(true);
+            options.signOutWhenSignedOut = whenSignedOut;
+            api.get(url("api/kontak"), nullptr, o.handler(), std::move(options));
+        }
+        if (signInBetween) {
+            QTRY_COMPARE(m_server->requests().size() - before, qsizetype(requests));
+            Link::instance().setToken(QStringLiteral("sesi-baru"));
+            Link::instance().setIsLogin(true);
+        }
+        QVERIFY(waitSettled());
+        QCOMPARE(ended.count(), signOuts);
+        QCOMPARE(screens.count(), signOuts);
+        QCOMPARE(o.failures, 0);
+        if (signInBetween)
+            QCOMPARE(Link::instance().token(), QStringLiteral("sesi-baru"));
+        QCOMPARE(Navigator::instance().currentName(), signOuts ? QStringLiteral("Login") : QStringLiteral("Home"));
     }
 
     void otherStatusesAreReadAsAnswers()

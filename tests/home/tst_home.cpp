@@ -7,6 +7,7 @@
 #include "core/fungsi.h"
 #include "home/home.h"
 #include "core/link.h"
+#include "core/session.h"
 #include "ui/navigator.h"
 
 #include <QJsonDocument>
@@ -259,6 +260,40 @@ private slots:
         QVERIFY(view);
         QTRY_COMPARE(Navigator::instance().currentName(), QStringLiteral("Login"));
         QCOMPARE(Link::instance().token(), QString());
+    }
+
+    // Home after a stale token: every request it sends is answered 401, and
+    // the candidate is signed out once, onto one sign-in screen. A 401 to the
+    // push token alone signs nobody out (its failures are all ignored).
+    void unauthorisedHome_data()
+    {
+        QTest::addColumn<bool>("stale");
+        QTest::addColumn<int>("signOuts");
+        QTest::newRow("stale token") << true << 1;
+        QTest::newRow("push token refused") << false << 0;
+    }
+    void unauthorisedHome()
+    {
+        QFETCH(bool, stale);
+        QFETCH(int, signOuts);
+        AppView view(m_server->baseUrl());
+        m_server->signInApp();
+        QVERIFY(view.load());
+        if (stale)
+            Link::instance().setToken(QStringLiteral("kadaluarsa"));
+        else
+            QVERIFY(m_server->setFault("api/firebasetoken", "status", {{"status", "401"}}));
+        const int pushes = m_server->countRequests("/api/firebasetoken");
+        QSignalSpy ended(&Session::instance(), &Session::signedOut);
+        QSignalSpy screens(&Navigator::instance(), &Navigator::replaceRequested);
+        Navigator::instance().replace(Layar::Home);
+        QTRY_VERIFY(m_server->countRequests("/api/firebasetoken") > pushes);
+        QVERIFY(waitSettled());
+        QCOMPARE(ended.count(), signOuts);
+        QCOMPARE(screens.count(), 1 + signOuts); // home, then the sign-in screen once
+        QTRY_COMPARE(view.currentName(), signOuts ? QStringLiteral("Login") : QStringLiteral("Home"));
+        QCOMPARE(Link::instance().isLogin(), signOuts == 0);
+        QVERIFY(m_server->clearFaults());
     }
 };
 

@@ -402,6 +402,36 @@ private slots:
         QTRY_VERIFY(shown(*view, "pembayaran-PAY-1021")); // the filter is back to "Semua"
     }
 
+    // A 401 signs out a signed-in candidate; with nobody signed in (an old
+    // screen after a sign-out) it changes nothing: no sign-in screen again,
+    // the list as it was.
+    void historyAnswered401_data()
+    {
+        QTest::addColumn<bool>("signedIn");
+        QTest::newRow("signed in") << true;
+        QTest::newRow("signed out") << false;
+    }
+    void historyAnswered401()
+    {
+        QFETCH(bool, signedIn);
+        auto view = history();
+        QVERIFY(view);
+        QTRY_COMPARE(view->find("pembayaranList")->property("count").toInt(), 2);
+        if (!signedIn) {
+            Link::instance().setToken(QString());
+            Link::instance().setIsLogin(false);
+        }
+        QVERIFY(m_server->setFault("api/riwayatpembayaran/", "status", {{"status", "401"}}));
+        view->currentItem()->findChild<RiwayatPembayaranState *>()->_refresh();
+        QVERIFY(waitSettled());
+        QTRY_COMPARE(view->currentName(), signedIn ? QStringLiteral("Login") : QStringLiteral("RiwayatPembayaran"));
+        if (!signedIn) {
+            QVERIFY(view->settle());
+            QCOMPARE(view->find("pembayaranList")->property("count").toInt(), 2);
+            QVERIFY(Dialogs::instance().open().isEmpty());
+        }
+    }
+
     void emptyAndUnreadable()
     {
         QVERIFY(m_server->setFault("api/riwayatpembayaran/", "body",
