@@ -34,6 +34,18 @@ bool shown(AppView &view, const char *name)
     return item && item->isVisible();
 }
 
+// The report's card grows to its content (clipped meanwhile): true once the
+// named control inside it can be seen whole, as a person waits to see it.
+bool inTheCard(AppView &view, const char *name)
+{
+    return QTest::qWaitFor([&] {
+        QQuickItem *card = view.find("kartuNilai");
+        QQuickItem *item = view.find(name);
+        return card && item && item->isVisible()
+            && card->mapRectToScene(card->boundingRect()).contains(item->mapRectToScene(item->boundingRect()));
+    });
+}
+
 } // namespace
 
 class TestResults : public QObject {
@@ -224,6 +236,7 @@ private slots:
         QVERIFY(view);
         auto *state = view->currentItem()->findChild<NilaiState *>();
         QCOMPARE(view->find("totalNilai")->property("text").toString(), state->total());
+        QVERIFY(inTheCard(*view, "cetakSertifikat"));
         QVERIFY(view->click("cetakSertifikat"));
         QVERIFY(view->click("lihatDetail"));
         QVERIFY(state->detail());
@@ -282,7 +295,7 @@ private slots:
         view->view.resize(size);
         Fungsi::instance().setQw(size.width());
         Fungsi::instance().setQh(size.height());
-        QTest::qWait(400); // the card grows to the new scale over 300 ms
+        QVERIFY(inTheCard(*view, "lihatDetail"));
         QVERIFY(view->click("lihatDetail"));
         QVERIFY(view->settle());
         QVERIFY(view->drawn());
@@ -311,6 +324,7 @@ private slots:
         view->platform.urls.succeed = false;
         static QStringList log;
         log.clear();
+        QVERIFY(inTheCard(*view, "cetakSertifikat"));
         const auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) { log << m; });
         const bool clicked = view->click("cetakSertifikat");
         qInstallMessageHandler(previous);
