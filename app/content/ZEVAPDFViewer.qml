@@ -37,12 +37,22 @@ Rectangle {
             anchors.centerIn: parent
         }
 
+        // One notch (120 eighths of a degree) turns one page, however the
+        // wheel or touchpad splits it into events; a turn the other way
+        // starts afresh.
         WheelHandler {
             enabled: !logika.loading
             acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+            property real sisa: 0
             onWheel: (event) => {
-                if (event.angleDelta.y < 0) logika.maju()
-                else if (event.angleDelta.y > 0) logika.mundur()
+                const dy = event.angleDelta.y
+                if (dy === 0)
+                    return
+                if (sisa !== 0 && (sisa > 0) !== (dy > 0))
+                    sisa = 0
+                sisa += dy
+                while (sisa <= -120) { sisa += 120; logika.maju() }
+                while (sisa >= 120) { sisa -= 120; logika.mundur() }
             }
         }
     }

@@ -23,6 +23,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -599,6 +600,24 @@ private slots:
             view.press(Qt::Key_PageUp);
             QTRY_COMPARE(state->halaman(), 299);
             QTRY_VERIFY(halaman->property("tergambar").toBool());
+            // One wheel notch, one page: a classic wheel's single event, a
+            // fine wheel's eight of 15, a touchpad's uneven run.
+            const auto roda = [&](const QList<int> &deltas) {
+                const QPointF at = halaman->mapToScene(QPointF(halaman->width() / 2, halaman->height() / 2));
+                for (int dy : deltas) {
+                    QWheelEvent e(at, view.view.mapToGlobal(at), QPoint(0, dy / 4), QPoint(0, dy), Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                    QCoreApplication::sendEvent(&view.view, &e);
+                }
+            };
+            roda({120});
+            QCOMPARE(state->halaman(), 298);
+            roda({-15, -15, -15, -15, -15, -15, -15, -15});
+            QCOMPARE(state->halaman(), 299);
+            roda({40, 50, 20, 10, 30});
+            QCOMPARE(state->halaman(), 298);
+            roda({-60, 60, -120}); // half a turn back, then a whole one forward
+            QCOMPARE(state->halaman(), 299);
         }
         // Back is the detail page of the same book, with its own way back.
         Navigator::instance().back();
