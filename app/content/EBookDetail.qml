@@ -135,6 +135,7 @@ Rectangle {
                 background: Rectangle {
                     radius: 12 * page.s
                     color: tombolUnduh.down ? Qt.darker(tombolUnduh.warna, 1.2) : tombolUnduh.warna
+                    CincinFokus { kontrol: tombolUnduh; lengkung: parent.radius }
                 }
                 contentItem: Item {
                     Text {

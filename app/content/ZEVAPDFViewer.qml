@@ -108,6 +108,7 @@ Rectangle {
     }
 
     component TombolHalaman: ToolButton {
+        id: tombolHalaman
         property string teks
         width: 40 * page.s
         height: 40 * page.s
@@ -119,7 +120,9 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
-        background: Item {}
+        background: Item {
+            CincinFokus { kontrol: tombolHalaman; lengkung: width / 2; border.color: "white" }
+        }
     }
 
     Hider1 {

@@ -387,6 +387,7 @@ Rectangle {
                         color: lewati.down ? "#e3f2fd" : "white"
                         border.width: 2 * page.s
                         border.color: Tema.biru
+                        CincinFokus { kontrol: lewati; lengkung: parent.radius }
                     }
                     onClicked: logika.lewati()
                 }

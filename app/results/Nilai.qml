@@ -181,6 +181,7 @@ Rectangle {
                                     color: cetak.down ? "#e3f2fd" : "white"
                                     border.color: Tema.biru
                                     border.width: 2 * page.s
+                                    CincinFokus { kontrol: cetak; lengkung: parent.radius }
                                 }
                                 onClicked: logika.cetak()
                             }
@@ -410,7 +411,11 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
-            background: Rectangle { radius: 10 * page.s; color: cetak2.down ? "#e3f2fd" : "white" }
+            background: Rectangle {
+                radius: 10 * page.s
+                color: cetak2.down ? "#e3f2fd" : "white"
+                CincinFokus { kontrol: cetak2; lengkung: parent.radius; border.color: "white" }
+            }
             onClicked: logika.cetak()
         }
     }

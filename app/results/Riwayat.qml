@@ -135,6 +135,7 @@ Rectangle {
                     color: bukaTombol.down ? "#e3f2fd" : "white"
                     border.color: Tema.biru
                     border.width: 1.5 * page.s
+                    CincinFokus { kontrol: bukaTombol; lengkung: parent.radius }
                 }
                 onClicked: logika.buka(kartu.idUjian)
             }

@@ -23,14 +23,6 @@ Button {
     background: Rectangle {
         radius: 12 * button.s
         color: button.down ? Qt.darker(button.warna, 1.2) : button.warna
-        Rectangle { // the keyboard's focus: a dark ring just outside the edge
-            anchors.fill: parent
-            anchors.margins: -4
-            visible: button.visualFocus
-            color: "transparent"
-            radius: parent.radius + 4
-            border.width: 2
-            border.color: "#0d2b5e"
-        }
+        CincinFokus { kontrol: button; lengkung: parent.radius }
     }
 }

@@ -1203,6 +1203,17 @@ private slots:
         }
     }
 
+    // Every Tab stop of the exam screen shows that it has the focus.
+    void focusIsSeen()
+    {
+        auto screen = ujianDiLayar(1);
+        QVERIFY(screen);
+        QVERIFY(screen->settle());
+        QVERIFY(screen->drawn());
+        const QStringList missing = screen->stopsWithoutARing(8);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+    }
+
     // Enter presses the control that has the focus, not the screen's own
     // Enter; an open dialog keeps Tab among its buttons and nothing behind it
     // takes a key.

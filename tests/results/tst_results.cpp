@@ -315,6 +315,33 @@ private slots:
         Fungsi::instance().setQh(640);
     }
 
+    // Every Tab stop shows that it has the focus.
+    void focusIsSeen_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<bool>("detail");
+        QTest::newRow("history") << int(Layar::Riwayat) << false;
+        QTest::newRow("report") << int(Layar::Nilai) << false;
+        QTest::newRow("report detail") << int(Layar::Nilai) << true;
+    }
+    void focusIsSeen()
+    {
+        QFETCH(int, screen);
+        QFETCH(bool, detail);
+        auto view = fresh(Layar::Id(screen), {{"ujianId", "21"}});
+        QVERIFY(view);
+        if (screen == Layar::Nilai) {
+            QVERIFY(inTheCard(*view, "lihatDetail"));
+            if (detail) {
+                QVERIFY(view->click("lihatDetail"));
+                QVERIFY(inTheCard(*view, "pemilih0"));
+            }
+        }
+        QVERIFY(view->drawn());
+        const QStringList missing = view->stopsWithoutARing(12);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+    }
+
     // With nothing to open the certificate the candidate is told so; the
     // address, which carries the sign-in token, is never printed.
     void certificateWithoutABrowser()

@@ -176,6 +176,36 @@ public:
         QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, start + QPoint(0, int(dy)), 16);
         return settle();
     }
+    // The Tab stops, over `tabs` presses of Tab, whose look does not change
+    // when they take the keyboard's focus (no ring to see where it is),
+    // named by object name, accessible name or type.
+    QStringList stopsWithoutARing(int tabs)
+    {
+        QStringList missing;
+        const QRect window(QPoint(0, 0), view.size());
+        for (int i = 0; i < tabs; ++i) {
+            press(Qt::Key_Tab);
+            QQuickItem *item = view.activeFocusItem();
+            if (!item || item == view.contentItem() || !drawn())
+                continue;
+            const QRect r = item->mapRectToScene(item->boundingRect()).toAlignedRect().adjusted(-6, -6, 6, 6) & window;
+            const QImage focused = view.grabWindow().copy(r);
+            item->setFocus(false);
+            drawn();
+            const QImage plain = view.grabWindow().copy(r);
+            item->forceActiveFocus(Qt::TabFocusReason);
+            if (focused == plain) {
+                QString name = item->objectName();
+                if (name.isEmpty())
+                    name = item->property("text").toString();
+                if (name.isEmpty())
+                    name = QString::fromLatin1(item->metaObject()->className());
+                if (!missing.contains(name))
+                    missing << name;
+            }
+        }
+        return missing;
+    }
     // Types into whatever has the keyboard focus.
     void type(const QString &text)
     {
