@@ -70,6 +70,17 @@ Rectangle {
                 text: isian.nilai
                 background: null
                 onTextChanged: if (activeFocus) isian.diubah(text)
+                // Tab moves on, as in every other field, instead of typing a tab.
+                Keys.onTabPressed: (event) => {
+                    const next = nextItemInFocusChain(true)
+                    if (next)
+                        next.forceActiveFocus(Qt.TabFocusReason)
+                }
+                Keys.onBacktabPressed: (event) => {
+                    const previous = nextItemInFocusChain(false)
+                    if (previous)
+                        previous.forceActiveFocus(Qt.BacktabFocusReason)
+                }
             }
         }
     }

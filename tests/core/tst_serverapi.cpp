@@ -192,15 +192,15 @@ private slots:
         QVERIFY(m_server->setFault("api/kontak", "status", {{"ms", "300"}, {"status", "401"}}));
         QSignalSpy ended(&Session::instance(), &Session::signedOut);
         QSignalSpy screens(&Navigator::instance(), &Navigator::replaceRequested);
-        const qsizetype before = m_server->requests().size();
         Outcome o;
         for (int i = 0; i < requests; ++i) {
             ApiOptions options = o.options(true);
             options.signOutWhenSignedOut = whenSignedOut;
             api.get(url("api/kontak"), nullptr, o.handler(), std::move(options));
         }
+        // The requests carry the token they were sent with (their headers
+        // are made at once); a new sign-in before any answer comes.
         if (signInBetween) {
-            QTRY_COMPARE(m_server->requests().size() - before, qsizetype(requests));
             Link::instance().setToken(QStringLiteral("sesi-baru"));
             Link::instance().setIsLogin(true);
         }

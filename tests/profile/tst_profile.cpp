@@ -339,6 +339,17 @@ private slots:
         const qreal boxBottom = box->mapToScene(QPointF(0, box->height())).y();
         QVERIFY2(boxBottom <= button->mapToScene(QPointF(0, 0)).y(), qPrintable(QString::number(boxBottom)));
         QCOMPARE(area->property("text").toString(), lines.join('\n'));
+        // Tab leaves the address for the next field, and Shift+Tab comes
+        // back to it; neither types a tab.
+        for (int i = 0; i < 20 && !area->hasActiveFocus(); ++i)
+            view->press(Qt::Key_Tab);
+        QVERIFY(area->hasActiveFocus());
+        view->press(Qt::Key_Tab);
+        QTRY_VERIFY(!area->hasActiveFocus());
+        view->press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(area->hasActiveFocus());
+        QVERIFY(!area->property("text").toString().contains('\t'));
+        QVERIFY(!AkunProfil::instance().property("calamat").toString().contains('\t'));
     }
 
     void signOutForgetsTheForm()
