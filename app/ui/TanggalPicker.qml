@@ -14,7 +14,7 @@ Item {
     readonly property real s: Fungsi.s
     visible: false
 
-    // Opens on the given day (month 1-12).
+    // Opens on the given day (month 1-12), with the keyboard on the days.
     function buka(tahun, bulan, hari) {
         // Shown first: a hidden Tumbler does not keep the index it is given.
         visible = true
@@ -25,7 +25,13 @@ Item {
         years.positionViewAtIndex(years.currentIndex, Tumbler.Center)
         months.positionViewAtIndex(months.currentIndex, Tumbler.Center)
         days.positionViewAtIndex(days.currentIndex, Tumbler.Center)
+        days.forceActiveFocus(Qt.OtherFocusReason)
     }
+    function tutup() { visible = false }
+    // Escape closes the picker alone: it is taken before the screen's own
+    // back shortcut sees it.
+    Keys.onShortcutOverride: (event) => event.accepted = event.key === Qt.Key_Escape
+    Keys.onEscapePressed: tutup()
     function daysIn(year, month) { return new Date(year, month + 1, 0).getDate() }
     readonly property int tahun: tahunAwal + years.currentIndex
     readonly property int bulan: months.currentIndex
@@ -33,7 +39,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: Qt.rgba(0, 0, 0, 0.54)
-        MouseArea { anchors.fill: parent; onClicked: picker.visible = false }
+        MouseArea { anchors.fill: parent; onClicked: picker.tutup() }
     }
     Rectangle {
         anchors.centerIn: parent
@@ -90,6 +96,10 @@ Item {
             Tumbler {
                 id: years
                 objectName: "tumblerTahun"
+                // A century does not turn over from its last year to its
+                // first; unwrapped, the list also puts the year shown on the
+                // selection line (a wrapped one of this length did not).
+                wrap: false
                 width: 100 * picker.s
                 height: 190 * picker.s
                 model: picker.tahunAkhir - picker.tahunAwal + 1
@@ -113,7 +123,7 @@ Item {
                 text: "Batal"
                 flat: true
                 font.pixelSize: 16 * picker.s
-                onClicked: picker.visible = false
+                onClicked: picker.tutup()
             }
             Button {
                 objectName: "tanggalOk"

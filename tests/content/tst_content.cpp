@@ -319,27 +319,6 @@ private slots:
         QCOMPARE(EBookDetailState::terbeli(QJsonDocument::fromJson(record.toUtf8()).object()), bought);
     }
 
-    // Every Tab stop of a bought book's page and of the reader shows that it
-    // has the focus.
-    void focusIsSeen()
-    {
-        auto view = detail("3", Kembali::ke(Layar::EBookBiasa));
-        QVERIFY(view);
-        QVERIFY(view->drawn());
-        QStringList missing = view->stopsWithoutARing(8);
-        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
-
-        const QString path = view->platform.paths.temporary.filePath("buku.pdf");
-        QVERIFY(tulisPdf(path, 3, QSizeF(360, 240)));
-        Navigator::instance().replace(Layar::ZEVAPDFViewer, {{"berkas", path}, {"kembali", Kembali::ke(Layar::Home)}});
-        QTRY_VERIFY(view->find("halamanPdf") && view->find("halamanPdf")->property("tergambar").toBool());
-        QVERIFY(view->click("halamanBerikutnya")); // both page buttons can take the focus
-        QTRY_VERIFY(view->find("halamanSebelumnya")->isEnabled());
-        QVERIFY(view->drawn());
-        missing = view->stopsWithoutARing(6);
-        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
-    }
-
     // The page of a bought book, then a copy kept and removed through the
     // download button, with the server's bytes on disk in between.
     void detailKeepsAndRemovesTheCopy()
@@ -645,6 +624,27 @@ private slots:
         QTRY_COMPARE(view.currentName(), QStringLiteral("EBookDetail"));
         QCOMPARE(view.currentItem()->property("bukuId").toString(), QStringLiteral("3"));
         QCOMPARE(view.currentItem()->property("kembali").toInt(), int(Layar::Home));
+    }
+
+    // Every Tab stop of a bought book's page and of the reader shows that it
+    // has the focus.
+    void focusIsSeen()
+    {
+        auto view = detail("3", Kembali::ke(Layar::EBookBiasa));
+        QVERIFY(view);
+        QVERIFY(view->drawn());
+        QStringList missing = view->stopsWithoutARing(8);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+
+        const QString path = view->platform.paths.temporary.filePath("buku.pdf");
+        QVERIFY(tulisPdf(path, 3, QSizeF(360, 240)));
+        Navigator::instance().replace(Layar::ZEVAPDFViewer, {{"berkas", path}, {"kembali", Kembali::ke(Layar::Home)}});
+        QTRY_VERIFY(view->find("halamanPdf") && view->find("halamanPdf")->property("tergambar").toBool());
+        QVERIFY(view->click("halamanBerikutnya")); // both page buttons can take the focus
+        QTRY_VERIFY(view->find("halamanSebelumnya")->isEnabled());
+        QVERIFY(view->drawn());
+        missing = view->stopsWithoutARing(6);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
     }
 };
 

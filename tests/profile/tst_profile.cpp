@@ -211,6 +211,26 @@ private slots:
         QTRY_VERIFY(view->find("tanggalPicker")->isVisible());
         QCOMPARE(view->find("tumblerTahun")->property("count").toInt(), 101);
         QCOMPARE(view->find("tumblerBulan")->property("count").toInt(), 12);
+        // The keyboard is on the picker, and Escape closes the picker alone.
+        QQuickItem *picker = view->find("tanggalPicker");
+        QTRY_VERIFY(view->view.activeFocusItem() && picker->isAncestorOf(view->view.activeFocusItem()));
+        view->press(Qt::Key_Escape);
+        QTRY_VERIFY(!picker->isVisible());
+        QVERIFY(view->settle());
+        QCOMPARE(view->currentName(), QStringLiteral("Akun"));
+        QCOMPARE(view->find("tombolAkun")->property("text").toString(), QStringLiteral("Simpan"));
+        QVERIFY(view->click("tombolTanggal"));
+        QTRY_VERIFY(picker->isVisible());
+        QVERIFY(view->drawn());
+        // Day, month and year stand on one line, the selection's.
+        for (const char *name : {"tumblerHari", "tumblerBulan", "tumblerTahun"}) {
+            QQuickItem *tumbler = view->find(name);
+            auto *current = tumbler->property("currentItem").value<QQuickItem *>();
+            QVERIFY2(current, name);
+            const qreal middle = tumbler->mapToScene(QPointF(0, tumbler->height() / 2)).y();
+            const qreal at = current->mapToScene(QPointF(0, current->height() / 2)).y();
+            QVERIFY2(qAbs(at - middle) < 2, qPrintable(QStringLiteral("%1: %2 against %3").arg(name).arg(at).arg(middle)));
+        }
         QVERIFY(view->click("tanggalOk"));
         QTRY_COMPARE(AkunProfil::instance().property("ctanggall").toString(),
                      QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
