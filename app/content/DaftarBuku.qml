@@ -11,6 +11,13 @@ Rectangle {
     color: Tema.latar
 
     EBookDaftarState { id: logika; populer: page.populer; kembali: page.kembali }
+    Hider1 {
+        id: header
+        // First in the Tab order, as it stands first on screen; drawn over the content.
+        z: 1
+        title: page.populer ? "Rekomendasi" : "New Update"
+        onBack: page.kehome()
+    }
     function kehome() { logika.kehome() }
     Component.onCompleted: logika.getter()
 
@@ -31,11 +38,5 @@ Rectangle {
             BukuDaftar { objectName: "daftarBuku"; bagian: logika.bagian; bernomor: true; onDipilih: (id) => logika.bukaBuku(id) }
             BukuKosong { bagian: logika.bagian }
         }
-    }
-
-    Hider1 {
-        id: header
-        title: page.populer ? "Rekomendasi" : "New Update"
-        onBack: page.kehome()
     }
 }

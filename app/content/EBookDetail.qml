@@ -13,6 +13,15 @@ Rectangle {
     color: Tema.latar
 
     EBookDetailState { id: logika; bukuId: page.bukuId; kembali: page.kembali }
+    Hider2 {
+        id: header
+        // First in the Tab order, as it stands first on screen; drawn over the content.
+        z: 1
+        x: 8 * page.s
+        width: parent.width - 16 * page.s
+        title: "E-Book"
+        onBack: page.kehome()
+    }
     function kehome() { logika.kehome() }
     Component.onCompleted: logika.getter()
 
@@ -168,13 +177,5 @@ Rectangle {
                 onClicked: logika.dibeli ? logika.baca() : logika.beli()
             }
         }
-    }
-
-    Hider2 {
-        id: header
-        x: 8 * page.s
-        width: parent.width - 16 * page.s
-        title: "E-Book"
-        onBack: page.kehome()
     }
 }

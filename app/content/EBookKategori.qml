@@ -13,6 +13,13 @@ Rectangle {
     color: Tema.latar
 
     EBookKategoriState { id: logika; kategoriId: page.kategoriId; judul: page.judul; kembali: page.kembali }
+    Hider1 {
+        id: header
+        // First in the Tab order, as it stands first on screen; drawn over the content.
+        z: 1
+        title: page.judul
+        onBack: page.kehome()
+    }
     function kehome() { logika.kehome() }
     Component.onCompleted: logika.buka()
 
@@ -38,11 +45,5 @@ Rectangle {
             BukuDaftar { objectName: "daftarBiasa"; bagian: logika.biasa; onDipilih: (id) => logika.bukaBuku(id, true) }
             BukuKosong { bagian: logika.biasa }
         }
-    }
-
-    Hider1 {
-        id: header
-        title: page.judul
-        onBack: page.kehome()
     }
 }

@@ -10,6 +10,13 @@ Rectangle {
     color: Tema.latar
 
     GaleriState { id: logika }
+    Hider1 {
+        id: header
+        // First in the Tab order, as it stands first on screen; drawn over the content.
+        z: 1
+        title: "Galeri "
+        onBack: page.kehome()
+    }
     function kehome() { logika.kehome() }
     Component.onCompleted: logika._getGaleri()
 
@@ -93,11 +100,5 @@ Rectangle {
             MouseArea { anchors.fill: teks; onClicked: logika.buka(entri.idGaleri) }
             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#dde3ea" }
         }
-    }
-
-    Hider1 {
-        id: header
-        title: "Galeri "
-        onBack: page.kehome()
     }
 }

@@ -11,6 +11,14 @@ Rectangle {
     color: Tema.latar
 
     Galeri2State { id: logika; galeriId: page.galeriId }
+    Hider1 {
+        id: header
+        // First in the Tab order, as it stands first on screen; drawn over the content.
+        z: 1
+        plain: true
+        textColor: Tema.teks
+        onBack: page.kehome()
+    }
     function kehome() { logika.kehome() }
     Component.onCompleted: logika._getGaleri()
 
@@ -76,12 +84,5 @@ Rectangle {
                 color: Tema.teks
             }
         }
-    }
-
-    Hider1 {
-        id: header
-        plain: true
-        textColor: Tema.teks
-        onBack: page.kehome()
     }
 }

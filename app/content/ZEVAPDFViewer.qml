@@ -14,6 +14,13 @@ Rectangle {
     color: "#eceff1"
 
     ZEVAPDFViewerState { id: logika; berkas: page.berkas; kembali: page.kembali }
+    Hider1 {
+        id: header
+        // First in the Tab order, as it stands first on screen; drawn over the content.
+        z: 1
+        title: "E Book "
+        onBack: page.kehome()
+    }
     function kehome() { logika.kehome() }
     Component.onCompleted: logika.loadDocument()
 
@@ -123,11 +130,5 @@ Rectangle {
         background: Item {
             CincinFokus { kontrol: tombolHalaman; lengkung: width / 2; border.color: "white" }
         }
-    }
-
-    Hider1 {
-        id: header
-        title: "E Book "
-        onBack: page.kehome()
     }
 }

@@ -10,6 +10,13 @@ Rectangle {
     color: Tema.latar
 
     NotifikasiState { id: logika }
+    Hider1 {
+        id: header
+        // First in the Tab order, as it stands first on screen; drawn over the content.
+        z: 1
+        title: "Notifikasi "
+        onBack: page.kehome()
+    }
     function kehome() { logika.kehome() }
 
     ListView {
@@ -131,11 +138,5 @@ Rectangle {
         width: Math.min(parent.width - 48 * page.s, 360 * page.s)
         text: "Bersihkan Notifikasi"
         onClicked: logika.hapus()
-    }
-
-    Hider1 {
-        id: header
-        title: "Notifikasi "
-        onBack: page.kehome()
     }
 }

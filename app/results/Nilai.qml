@@ -11,6 +11,14 @@ Rectangle {
     color: "#f3f6fb"
 
     NilaiState { id: logika; ujianId: page.ujianId }
+    Hider1 {
+        id: header
+        // First in the Tab order, as it stands first on screen; drawn over the content.
+        z: 1
+        plain: true
+        title: "Daftar Nilai "
+        onBack: page.kehome()
+    }
     function kehome() { logika.kehome() }
     Component.onCompleted: logika.createnilai()
 
@@ -418,12 +426,5 @@ Rectangle {
             }
             onClicked: logika.cetak()
         }
-    }
-
-    Hider1 {
-        id: header
-        plain: true
-        title: "Daftar Nilai "
-        onBack: page.kehome()
     }
 }

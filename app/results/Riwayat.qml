@@ -10,6 +10,13 @@ Rectangle {
     color: "#f3f6fb"
 
     RiwayatState { id: logika }
+    Hider1 {
+        id: header
+        // First in the Tab order, as it stands first on screen; drawn over the content.
+        z: 1
+        title: "Riwayat Tes "
+        onBack: page.kehome()
+    }
     function kehome() { logika.kehome() }
     Component.onCompleted: logika._getRiwayat()
 
@@ -140,11 +147,5 @@ Rectangle {
                 onClicked: logika.buka(kartu.idUjian)
             }
         }
-    }
-
-    Hider1 {
-        id: header
-        title: "Riwayat Tes "
-        onBack: page.kehome()
     }
 }

@@ -646,6 +646,32 @@ private slots:
         missing = view->stopsWithoutARing(6);
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
     }
+
+    // The back arrow stands first on screen and is the first Tab stop.
+    void backArrowIsTheFirstStop_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QVariantMap>("props");
+        const QVariantMap kembali{{"layar", int(Layar::EBook)}};
+        QTest::newRow("gallery") << int(Layar::Galeri) << QVariantMap();
+        QTest::newRow("album") << int(Layar::Galeri2) << QVariantMap{{"galeriId", "1"}};
+        QTest::newRow("category") << int(Layar::EBookKategori)
+                                  << QVariantMap{{"kategoriId", "1"}, {"judul", "TOEFL"}, {"kembali", kembali}};
+        QTest::newRow("book list") << int(Layar::EBookBiasa) << QVariantMap{{"kembali", kembali}};
+        QTest::newRow("book page") << int(Layar::EBookDetail) << QVariantMap{{"bukuId", "3"}, {"kembali", kembali}};
+    }
+    void backArrowIsTheFirstStop()
+    {
+        QFETCH(int, screen);
+        QFETCH(QVariantMap, props);
+        auto view = signedInOn(*m_server, screen, props);
+        QVERIFY(view);
+        QVERIFY(view->settle());
+        view->press(Qt::Key_Tab);
+        QQuickItem *first = view->view.activeFocusItem();
+        QVERIFY(first);
+        QCOMPARE(first->property("nama").toString(), QStringLiteral("Kembali"));
+    }
 };
 
 QTEST_MAIN(TestContent)

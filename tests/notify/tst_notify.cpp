@@ -62,6 +62,9 @@ private slots:
         QVERIFY(view);
         QVERIFY(view->find("notifikasiKosong")->isVisible());
         QCOMPARE(view->find("notifikasiList")->property("count").toInt(), 0);
+        view->press(Qt::Key_Tab); // the back arrow stands first and is the first stop
+        QVERIFY(view->view.activeFocusItem());
+        QCOMPARE(view->view.activeFocusItem()->property("nama").toString(), QStringLiteral("Kembali"));
         PesanPush::getDataFcm(pesan(R"({"data":{"id":"PAY-1","tgl":"14 Desember 2026"}})"));
         const QJsonArray store =
             QJsonDocument::fromJson(LocalFiles::read(SharedFiles().documentPath("notifikasi")).value_or("")).array();

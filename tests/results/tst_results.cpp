@@ -338,6 +338,10 @@ private slots:
             }
         }
         QVERIFY(view->drawn());
+        // The back arrow stands first on screen and is the first Tab stop.
+        view->press(Qt::Key_Tab);
+        QVERIFY(view->view.activeFocusItem());
+        QCOMPARE(view->view.activeFocusItem()->property("nama").toString(), QStringLiteral("Kembali"));
         const QStringList missing = view->stopsWithoutARing(12);
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
     }
