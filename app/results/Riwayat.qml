@@ -30,6 +30,10 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         clip: true
         spacing: 12 * page.s
+        // Every card is made, not only those in sight: the Tab chain holds
+        // only made cards, and Tab pressed faster than a frame would wrap
+        // after the last of them.
+        cacheBuffer: count * 160 * page.s
         boundsBehavior: Flickable.DragOverBounds
         onDragEnded: if (contentY - originY < -80 * page.s) logika._refresh()
         model: logika.daftar

@@ -10,7 +10,9 @@
 #include "ui/dialogs.h"
 #include "ui/navigator.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QTest>
 #include <memory>
@@ -161,6 +163,37 @@ private slots:
         QVERIFY(view->settle());
         QCOMPARE(m_server->countRequests("/api/ujian/nilai/21"), 1);
         QCOMPARE(view->find("judulNilai")->property("text").toString(), QStringLiteral("Tes Bahasa Inggris Reguler"));
+    }
+
+    // A long history by keyboard alone, Tab pressed faster than a frame:
+    // every card's "Buka" is reached once before the focus wraps.
+    void everyCardByFastTab()
+    {
+        QJsonArray data;
+        for (int i = 1; i <= 40; ++i)
+            data.append(QJsonObject{{"id", 100 + i},
+                                    {"packages", QJsonObject{{"package_name", QStringLiteral("Tes %1").arg(i)}}},
+                                    {"waktu_mengerjakan", "kemarin"}});
+        const QJsonObject body{{"exams", QJsonObject{{"data", data}, {"last_page", 1}}}};
+        m_server = std::make_unique<DemoServer>();
+        QVERIFY(m_server->setFault("api/ujian/histori", "body",
+                                   {{"body", QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact))}}));
+        AppView view(m_server->baseUrl());
+        m_server->signInApp();
+        QVERIFY(view.load());
+        Navigator::instance().replace(Layar::Riwayat);
+        QTRY_COMPARE(view.currentName(), QStringLiteral("Riwayat"));
+        QVERIFY(view.settle());
+        QTRY_COMPARE(view.find("riwayatList")->property("count").toInt(), 40);
+        QVERIFY(view.drawn());
+        QList<QQuickItem *> reached;
+        for (int i = 0; i < 42; ++i) {
+            QTest::keyClick(&view.view, Qt::Key_Tab); // no wait, no frame in between
+            QQuickItem *item = view.view.activeFocusItem();
+            if (item && item->objectName() == u"buka" && !reached.contains(item))
+                reached << item;
+        }
+        QCOMPARE(reached.size(), 40);
     }
 
     // A reply of another shape keeps the list, even one that is not JSON at
