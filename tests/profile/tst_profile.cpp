@@ -5,6 +5,7 @@
 #include "demoserver.h"
 #include "core/fungsi.h"
 #include "core/link.h"
+#include "core/serverapi.h"
 #include "core/session.h"
 #include "platform/platformservices.h"
 #include "profile/akun.h"
@@ -30,6 +31,13 @@ public:
         ++asked;
         done(path);
     }
+};
+
+// A chooser still open: the choice comes when the test says.
+class OpenChooser : public FileChooser {
+public:
+    std::function<void(const QString &)> pending;
+    void chooseImage(std::function<void(const QString &)> done) override { pending = std::move(done); }
 };
 
 QList<QPair<QString, QString>> lastForm(const DemoServer &server, const QString &target)
@@ -370,6 +378,39 @@ private slots:
         QTRY_VERIFY(area->hasActiveFocus());
         QVERIFY(!area->property("text").toString().contains('\t'));
         QVERIFY(!AkunProfil::instance().property("calamat").toString().contains('\t'));
+    }
+
+    // A 401 arrives while the photo chooser is open: the candidate is signed
+    // out onto the sign-in screen, and the photo chosen afterwards changes
+    // nothing and sends nothing.
+    void signedOutWhileChoosingAPhoto()
+    {
+        OpenChooser chooser;
+        auto view = signedIn(Layar::Akun);
+        QVERIFY(view);
+        PlatformServices::instance().add<FileChooser>(&chooser);
+        QVERIFY(waitSettled());
+        QQuickItem *button = nullptr;
+        QTRY_VERIFY((button = view->find("tombolAkun")));
+        QQuickItem *scroller = view->find("akunScroller");
+        scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+        view->click(button);
+        QTRY_COMPARE(button->property("text").toString(), QStringLiteral("Simpan"));
+        scroller->setProperty("contentY", 0);
+        QVERIFY(view->click("tombolKamera"));
+        QVERIFY(chooser.pending);
+
+        QVERIFY(m_server->setFault("api/kontak", "status", {{"status", "401"}}));
+        ServerApi::instance().get(Link::instance().alamat("api/kontak"), nullptr, [](const ApiReply &) { return true; },
+                                  ApiOptions::silent());
+        QTRY_COMPARE(view->currentName(), QStringLiteral("Login"));
+        QVERIFY(view->settle());
+        const int saves = m_server->countRequests("//api/user/updateprofil");
+        chooser.pending(m_dir.filePath("foto.png"));
+        QVERIFY(waitSettled());
+        QCOMPARE(view->currentName(), QStringLiteral("Login"));
+        QCOMPARE(m_server->countRequests("//api/user/updateprofil"), saves);
+        QVERIFY(m_server->clearFaults());
     }
 
     void signOutForgetsTheForm()
