@@ -12,7 +12,14 @@ Rectangle {
     color: Tema.biruTua
 
     HomeState { id: logika }
-    function kehome() { logika.kehome() }
+    // Back closes an open drawer first, as the exam's side panel does;
+    // otherwise it asks whether to leave.
+    function kehome() {
+        if (logika.drawerOpen)
+            logika.drawerOpen = false
+        else
+            logika.kehome()
+    }
     Component.onCompleted: logika.buka()
 
     Shortcut { sequence: StandardKey.Refresh; onActivated: logika._refresh() }

@@ -244,6 +244,11 @@ private slots:
         QVERIFY(view);
         QTest::qWait(300);
         Dialogs::instance().closeAll();
+        // With the drawer open, Escape closes the drawer and asks nothing.
+        homeState(*view)->setDrawerOpen(true);
+        view->press(Qt::Key_Escape);
+        QVERIFY(!homeState(*view)->drawerOpen());
+        QVERIFY(Dialogs::instance().open().isEmpty());
         view->press(Qt::Key_Escape);
         QCOMPARE(Dialogs::instance().topTitle(), QStringLiteral("Keluar"));
         const QVariantMap dialog = Dialogs::instance().open().constLast().toMap();
