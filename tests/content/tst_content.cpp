@@ -552,7 +552,9 @@ private slots:
         QFETCH(QSizeF, points);
         AppView view;
         PlatformServices::instance().add<PdfRenderer>(&m_pdf);
-        QVERIFY(view.load());
+        // The book is written before the window opens: a slow write (300
+        // pages under a sanitizer) would outlast the splash, which then goes
+        // on to the sign-in screen over the reader.
         const QString path = view.platform.paths.temporary.filePath("buku.pdf");
         if (pages > 0) {
             QVERIFY(tulisPdf(path, pages, points));
@@ -561,6 +563,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("%PDF-1.4 this is not really a PDF");
         }
+        QVERIFY(view.load());
         const QVariantMap kembali = Kembali::ke(Layar::EBookDetail, {{"bukuId", "3"}, {"kembali", int(Layar::Home)}});
         Navigator::instance().replace(Layar::ZEVAPDFViewer, {{"berkas", path}, {"kembali", kembali}});
         QTRY_COMPARE(view.currentName(), QStringLiteral("ZEVAPDFViewer"));
