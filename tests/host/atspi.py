@@ -53,9 +53,14 @@ def walk(node, depth=0):
 def find_all(app, role=None, name=None):
     found = []
     for node in walk(app):
-        if role is not None and node.getRole() != role:
-            continue
-        if name is not None and node.name != name:
+        # A screen being replaced takes its nodes away during the walk: a
+        # node gone by the time it is asked about is skipped (callers retry).
+        try:
+            if role is not None and node.getRole() != role:
+                continue
+            if name is not None and node.name != name:
+                continue
+        except Exception:
             continue
         found.append(node)
     return found
