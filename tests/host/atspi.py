@@ -39,7 +39,11 @@ def walk(node, depth=0):
     """Every showing descendant of node, depth first."""
     if depth > 60:
         return
-    for i in range(node.childCount):
+    try:
+        count = node.childCount
+    except Exception:  # gone meanwhile
+        return
+    for i in range(count):
         try:
             child = node.getChildAtIndex(i)
         except Exception:
