@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -75,8 +76,10 @@ public:
 
     // Opens the call centre's address from the server in the browser; silent on failure.
     Q_INVOKABLE void kontak();
-    // Opens an address with the system's URL handler; false when that failed.
+    // Opens an address with the system's URL handler; false when that failed
+    // or its scheme is not one of the web, mail, phone or chat schemes.
     Q_INVOKABLE static bool bukaAlamat(const QString &address);
+    static bool alamatAman(const QUrl &url);
 
     double qw() const { return m_qw; }
     void setQw(double value)

@@ -9,7 +9,9 @@
 
 #include <QDebug>
 #include <QLocale>
+#include <QStringList>
 #include <QTextDocument>
+#include <QUrl>
 #include <QTime>
 #include <cmath>
 
@@ -102,10 +104,25 @@ void Fungsi::kontak()
         options);
 }
 
+bool Fungsi::alamatAman(const QUrl &url)
+{
+    // Web, mail, phone and chat links only: a server's address never reaches
+    // a handler for files, shares, scripts or whatever else the desktop knows.
+    static const QStringList safe{QStringLiteral("https"),  QStringLiteral("http"), QStringLiteral("mailto"),
+                                  QStringLiteral("tel"),    QStringLiteral("sms"),  QStringLiteral("whatsapp"),
+                                  QStringLiteral("tg")};
+    return url.isValid() && safe.contains(url.scheme().toLower());
+}
+
 bool Fungsi::bukaAlamat(const QString &address)
 {
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    if (!alamatAman(url)) {
+        qCDebug(lcCore) << "not opened, scheme refused:" << url.scheme().left(32);
+        return false;
+    }
     UrlLauncher *launcher = PlatformServices::instance().get<UrlLauncher>();
-    const bool opened = launcher && launcher->openUrl(QUrl(address));
+    const bool opened = launcher && launcher->openUrl(url);
     if (!opened)
         qCDebug(lcCore) << "could not open" << QUrl(address).toDisplayString(QUrl::RemoveQuery | QUrl::RemovePath);
     return opened;

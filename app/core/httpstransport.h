@@ -30,6 +30,9 @@ struct HttpRequest {
     std::function<void(qint64 bytes)> received;
     // Set to end the transfer; it then finishes with an error.
     std::shared_ptr<std::atomic<bool>> cancelled;
+    // Starts at once whatever else is in flight, never waiting for a free
+    // transfer slot: the exam's saves, finish and entry.
+    bool urgent = false;
 };
 
 struct HttpResult {
@@ -41,7 +44,8 @@ struct HttpResult {
 
 class APP_EXPORT HttpsTransport {
 public:
-    // Transfers running at once; further requests wait their turn.
+    // Transfers running at once; further requests wait their turn, except
+    // urgent ones, which start at once.
     static constexpr long kMaxTransfers = 8;
     // A server that does not accept the connection within this is given up.
     static constexpr long kConnectTimeoutS = 15;

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QStringDecoder>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <exception>
 
@@ -130,8 +131,19 @@ std::optional<QString> ServerApi::decodeBody(const QByteArray &body, const QByte
 QList<QByteArray> ServerApi::commonHeaders(bool authorized, bool withForm, const QByteArray &berkas)
 {
     QList<QByteArray> headers{"accept: " + (berkas.isEmpty() ? QByteArray("application/json") : berkas)};
-    if (authorized)
-        headers << "authorization: Bearer " + Link::instance().token().toUtf8();
+    if (authorized) {
+        // A token with a line break or any other control character would end
+        // the header or add one: it is left out, and the server's 401 then
+        // ends the session as for any token it refuses.
+        const QByteArray token = Link::instance().token().toUtf8();
+        const bool clean = std::none_of(token.cbegin(), token.cend(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+        });
+        if (clean)
+            headers << "authorization: Bearer " + token;
+        else
+            qCDebug(lcApi) << "ServerApi: token with a control character, not sent";
+    }
     if (withForm)
         headers << "content-type: application/x-www-form-urlencoded; charset=utf-8";
     else if (!berkas.isEmpty())
@@ -183,6 +195,7 @@ void ServerApi::send(const QString &address, const std::optional<FormFields> &fi
     request.headers = commonHeaders(call.options.authorized, fields.has_value(), call.options.berkas);
     if (fields)
         request.body = formBody(*fields);
+    request.urgent = call.options.urgent;
     if (!call.options.berkas.isEmpty()) {
         request.cancelled = call.cancelled;
         if (receiver)

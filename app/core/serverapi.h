@@ -55,6 +55,8 @@ struct ApiOptions {
     // Called after the standard failure reaction (dialog or log line), while
     // the receiver lives.
     std::function<void()> onFailure;
+    // Sent at once, whatever else is in flight: the exam's requests.
+    bool urgent = false;
     // The wait for the answer, in place of the default time limit (0: the default).
     int timeLimitMs = 0;
     // A file request: "accept" and "content-type" name this media type, and a

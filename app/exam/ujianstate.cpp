@@ -228,6 +228,7 @@ void UjianState::simpan(qint64 id, qint64 jawaban, qint64 questcollId, qint64 ca
     const QString alamat = alamatJawab(id, jawaban, questcollId, categoryId);
 
     ApiOptions options;
+    options.urgent = true;
     options.failureDialog = false; // shown here, once until a save succeeds
     options.readAfter401 = true;
     options.onFailure = [this, seq, savedNo] {
@@ -335,7 +336,11 @@ void UjianState::kirimUlang(qint64 soalId, qint64 jawaban)
                     qCDebug(lcExam) << "UjianState: the newest answer was not taken again for question" << soalId;
                 return true;
             },
-            ApiOptions::silent());
+            [] {
+                ApiOptions o = ApiOptions::silent();
+                o.urgent = true;
+                return o;
+            }());
         return;
     }
 }
@@ -455,6 +460,7 @@ void UjianState::selesai()
     const QString alamat = Link::instance().alamat(
         QStringLiteral("api/ujian/simpan/%1/%2/%3/20").arg(m_id).arg(m_dok.categoryId).arg(m_dok.jumlahSoal));
     ApiOptions options;
+    options.urgent = true;
     options.onFailure = [this, seq] {
         if (m_finishInFlight == seq)
             m_finishInFlight = 0;

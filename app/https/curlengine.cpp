@@ -216,8 +216,9 @@ class CurlEngine final : public HttpsEngine {
 public:
     CurlEngine()
     {
+        // The limit on transfers is kept here rather than by libcurl, whose
+        // own queue would hold an urgent request behind stuck downloads.
         multi = curl_multi_init();
-        curl_multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, HttpsTransport::kMaxTransfers);
         thread = std::thread([this] { run(); });
     }
 
@@ -259,6 +260,18 @@ private:
     void run()
     {
         std::list<std::unique_ptr<Job>> active;
+        std::deque<std::unique_ptr<Job>> waiting; // ordinary requests beyond the limit, in order
+        long ordinary = 0;                         // ordinary requests in `active`
+        const auto start = [&](std::unique_ptr<Job> job) {
+            if (!job->prepare() || curl_multi_add_handle(multi, job->easy) != CURLM_OK) {
+                job->result.error = QStringLiteral("no HTTP client");
+                finish(std::move(job));
+                return;
+            }
+            if (!job->request.urgent)
+                ++ordinary;
+            active.push_back(std::move(job));
+        };
         for (;;) {
             std::deque<std::unique_ptr<Job>> incoming;
             {
@@ -268,12 +281,14 @@ private:
                 incoming.swap(queue);
             }
             for (auto &job : incoming) {
-                if (!job->prepare() || curl_multi_add_handle(multi, job->easy) != CURLM_OK) {
-                    job->result.error = QStringLiteral("no HTTP client");
-                    finish(std::move(job));
-                    continue;
-                }
-                active.push_back(std::move(job));
+                if (job->request.urgent)
+                    start(std::move(job));
+                else
+                    waiting.push_back(std::move(job));
+            }
+            while (!waiting.empty() && ordinary < HttpsTransport::kMaxTransfers) {
+                start(std::move(waiting.front()));
+                waiting.pop_front();
             }
 
             int running = 0;
@@ -288,6 +303,8 @@ private:
                 curl_multi_remove_handle(multi, message->easy_handle);
                 for (auto it = active.begin(); it != active.end(); ++it) {
                     if (it->get() == done) {
+                        if (!done->request.urgent)
+                            --ordinary;
                         done->complete(code);
                         finish(std::move(*it));
                         active.erase(it);
@@ -295,13 +312,17 @@ private:
                     }
                 }
             }
+            // A slot freed above is taken at once, not after the next wake-up.
+            if (!waiting.empty() && ordinary < HttpsTransport::kMaxTransfers)
+                continue;
             curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
         }
-        // Stopping: whatever is still running is dropped without an answer.
+        // Stopping: whatever is still running or waiting is dropped without an answer.
         for (auto &job : active) {
             curl_multi_remove_handle(multi, job->easy);
             --unfinished;
         }
+        unfinished -= int(waiting.size());
         std::lock_guard lock(mutex);
         unfinished -= int(queue.size());
         queue.clear();

@@ -2,6 +2,7 @@
 // names, stars and HTML to text.
 
 #include "core/fungsi.h"
+#include "fakeservices.h"
 
 #include <QTest>
 #include <cmath>
@@ -121,6 +122,39 @@ private slots:
         QFETCH(QString, html);
         QFETCH(QString, text);
         QCOMPARE(Fungsi::parseHtmlString(html), text);
+    }
+
+    // Addresses from the server (contact, banners, classes) reach the
+    // desktop's handler only with a web, mail, phone or chat scheme.
+    void addressesOpenOnlyWithSafeSchemes_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("https") << "https://wa.me/6281234" << true;
+        QTest::newRow("http") << "http://contoh.id/kontak" << true;
+        QTest::newRow("upper case") << "HTTPS://contoh.id" << true;
+        QTest::newRow("mailto") << "mailto:cs@contoh.id" << true;
+        QTest::newRow("tel") << "tel:+62211234" << true;
+        QTest::newRow("sms") << "sms:+62211234" << true;
+        QTest::newRow("whatsapp") << "whatsapp://send?phone=6281234" << true;
+        QTest::newRow("telegram") << "tg://resolve?domain=zeva" << true;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("file, spaced") << "  file:///etc/passwd" << false;
+        QTest::newRow("smb") << "smb://server/share" << false;
+        QTest::newRow("data") << "data:text/html,<script>alert(1)</script>" << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("unknown handler") << "steam://run/1" << false;
+        QTest::newRow("no scheme") << "/etc/passwd" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void addressesOpenOnlyWithSafeSchemes()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, opened);
+        TestPlatform platform;
+        QCOMPARE(Fungsi::bukaAlamat(address), opened);
+        QCOMPARE(platform.urls.opened.size(), opened ? 1 : 0);
     }
 };
 

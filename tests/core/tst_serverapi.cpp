@@ -147,6 +147,42 @@ private slots:
         QCOMPARE(lastRequest(*m_server)["headers"].toObject()["authorization"].toString(), QStringLiteral("Bearer"));
     }
 
+    // A token that would break the header block is never put in a header;
+    // the server, seeing none, refuses the request and the session ends.
+    void tokenWithControlCharactersIsNotSent_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::newRow("line feed alone") << "\n";
+        QTest::newRow("header added") << "abc\r\nx-injected: 1";
+        QTest::newRow("bare line feed") << "abc\nx-injected: 1";
+        QTest::newRow("tab") << "abc\tdef";
+        QTest::newRow("nul") << QString("abc") + QChar(0) + "def";
+        QTest::newRow("delete") << "abc\x7f";
+    }
+
+    void tokenWithControlCharactersIsNotSent()
+    {
+        QFETCH(QString, token);
+        TestPlatform p;
+        Link::instance().setToken(token);
+        Link::instance().setIsLogin(true);
+        Navigator::instance().replace(Layar::Home);
+        const QList<QByteArray> headers = ServerApi::commonHeaders(true, true);
+        for (const QByteArray &h : headers) {
+            QVERIFY2(!h.startsWith("authorization"), h.constData());
+            for (const char c : h)
+                QVERIFY2(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f, h.constData());
+        }
+
+        Outcome o;
+        api.get(url("api/user/profile"), nullptr, o.handler(), o.options());
+        QTRY_COMPARE(Navigator::instance().currentName(), QStringLiteral("Login"));
+        const QJsonObject seen = lastRequest(*m_server)["headers"].toObject();
+        QVERIFY(!seen.contains("authorization"));
+        QVERIFY(!seen.contains("x-injected"));
+        QCOMPARE(seen["accept"].toString(), QStringLiteral("application/json"));
+    }
+
     void unauthorisedAnswerSignsOut()
     {
         TestPlatform p;

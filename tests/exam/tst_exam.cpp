@@ -4,6 +4,7 @@
 #include "appview.h"
 #include "demoserver.h"
 #include "core/link.h"
+#include "core/httpstransport.h"
 #include "core/serverapi.h"
 #include "exam/berkasujian.h"
 #include "exam/bukaujian.h"
@@ -1293,6 +1294,38 @@ private slots:
         QCOMPARE(Dialogs::instance().daftar()->rowCount(), 0);
         QCOMPARE(targets(*m_server, "/api/ujian/jawab/").size(), 4);
         QCOMPARE(tersimpan(*u), ledger(*m_server));
+    }
+
+    // Stuck book downloads fill every ordinary transfer slot; a save made
+    // through the screen still goes out at once.
+    void saveGoesPastStuckDownloads()
+    {
+        auto screen = ujianDiLayar(1);
+        QVERIFY(screen);
+        AppView &view = *screen;
+        QVERIFY(view.settle());
+        auto *u = view.currentItem()->findChild<UjianState *>();
+        QVERIFY(u);
+        const int stuck = int(HttpsTransport::kMaxTransfers) + 2;
+        QVERIFY(m_server->setFault("api/download/bank_soal/*", "delay",
+                                   {{"ms", "4000"}, {"times", QString::number(stuck)}}));
+        ApiOptions book = ApiOptions::silent();
+        book.berkas = "application/pdf";
+        book.timeLimitMs = 30000;
+        int booksDone = 0;
+        for (int i = 0; i < stuck; ++i)
+            ServerApi::instance().get(Link::instance().alamat("api/download/bank_soal/1"), nullptr,
+                                      [&booksDone](const ApiReply &) { return ++booksDone, true; }, book);
+        QTRY_COMPARE_WITH_TIMEOUT(targets(*m_server, "/api/download/bank_soal/").size(),
+                                  int(HttpsTransport::kMaxTransfers), 3000);
+
+        view.clickNow(view.find("pilihan1"), {0.5, 0.5});
+        view.clickNow(view.find("tombolSimpan"), {0.5, 0.5});
+        QTRY_COMPARE_WITH_TIMEOUT(u->currentNo(), 2, 2000);
+        QCOMPARE(targets(*m_server, "/api/ujian/jawab/").size(), 1);
+        QCOMPARE(booksDone, 0); // the downloads are still stuck
+        QVERIFY(waitSettled(20000));
+        QCOMPARE(booksDone, stuck);
     }
 
     // A whole Reading section through the screen, with saves delayed past the
