@@ -18,6 +18,10 @@ public:
 protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &original, QIODevice *data) override
     {
+        // Pictures come over HTTPS only (local and bundled ones never reach
+        // this); any other address fails as one with an unknown scheme.
+        if (original.url().scheme() != u"https")
+            return QNetworkAccessManager::createRequest(op, QNetworkRequest(QUrl()), data);
         QNetworkRequest request(original);
         request.setSslConfiguration(m_ssl);
         return QNetworkAccessManager::createRequest(op, request, data);

@@ -1,7 +1,8 @@
 #pragma once
 // Network access for pictures that screens show (Image sources, pictures in
 // HTML blocks): it trusts the same extra certificate authorities as the
-// request layer and follows no redirect to a plain-HTTP address.
+// request layer, fetches nothing but HTTPS addresses and follows no
+// redirect to a plain-HTTP one.
 
 #include "appexport.h"
 

@@ -5,6 +5,7 @@
 #include "demoserver.h"
 #include "fakeservices.h"
 #include "core/fungsi.h"
+#include "core/imagenetwork.h"
 #include "core/link.h"
 #include "core/serverapi.h"
 #include "core/session.h"
@@ -16,10 +17,14 @@
 #include "ui/webpanel.h"
 
 #include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTcpServer>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 
 
 class TestUi : public QObject {
@@ -227,20 +232,95 @@ private slots:
         QCOMPARE(Dialogs::instance().topTitle(), QStringLiteral("Peraturan Ujian"));
     }
 
-    void webPanelFetchesOnlyHttpsPictures()
+    // Server HTML through the cleaner: what Qt's rich text then asks to
+    // load is HTTPS pictures and nothing else, whatever the markup tries.
+    void webPanelFetchesOnlyHttpsPictures_data()
     {
-        const QString prepared = WebPanel::prepare(
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QStringList>("gone");
+        QTest::newRow("usual") << QString(
             "<p style=\"color:red; background:url(file:///etc/passwd)\">Teks</p>"
             "<img src=\"https://cdn.contoh.id/a.png\"><img src='file:///home/x.png'><img src=qrc:/App/x.png>"
             "<img src=\"http://contoh.id/b.png\"><script>alert(1)</script><link rel=stylesheet href=\"s.css\">"
             "<iframe src=\"https://contoh.id\"></iframe><table background=\"bg.png\"><tr><td>x</td></tr></table>"
-            "<custom_tag><p>a</p><p>b</p></custom_tag>");
-        QVERIFY(prepared.contains("<a href=\"zeva-gambar:https://cdn.contoh.id/a.png\"><img src=\"https://cdn.contoh.id/a.png\"></a>"));
-        for (const char *gone : {"file:", "qrc:", "http://", "script", "alert", "link", "s.css", "iframe", "bg.png",
-                                 "custom_tag"})
-            QVERIFY2(!prepared.contains(QLatin1String(gone), Qt::CaseInsensitive), gone);
-        QVERIFY(prepared.contains("<div><p>a</p><p>b</p></div>"));
-        QVERIFY(prepared.contains("color:red"));
+            "<custom_tag><p>a</p><p>b</p></custom_tag>")
+            << QStringList{"<a href=\"zeva-gambar:https://cdn.contoh.id/a.png\"><img src=\"https://cdn.contoh.id/a.png\"></a>",
+                           "<div><p>a</p><p>b</p></div>", "color:red", "Teks", "<td>x</td>"}
+            << QStringList{"file:", "qrc:", "http://", "script", "alert", "link", "s.css", "iframe", "bg.png",
+                           "custom_tag", "passwd"};
+        QTest::newRow("src hidden in another attribute")
+            << "<img alt=\" src=https://cdn.contoh.id/a.png\" src=\"http://jahat.id/b.png\">"
+            << QStringList{} << QStringList{"jahat", "<img"};
+        QTest::newRow("tag rebuilt after a removal") << "<li<link>nk rel=stylesheet href=\"http://jahat.id/s.css\">"
+                                                       << QStringList{} << QStringList{"<link", "href=\"http"};
+        QTest::newRow("script rebuilt") << "<scr<script>x</script>ipt>alert(1)</script>" << QStringList{}
+                                        << QStringList{"<script", "<scr"};
+        QTest::newRow("event handler") << "<IMG SRC=\"https://cdn.contoh.id/a.png\" onerror=\"alert(1)\">"
+                                       << QStringList{"src=\"https://cdn.contoh.id/a.png\""}
+                                       << QStringList{"onerror", "alert"};
+        QTest::newRow("svg image") << "<svg><image href=\"http://jahat.id/a.png\"/></svg>ok" << QStringList{"ok"}
+                                   << QStringList{"jahat", "svg"};
+        QTest::newRow("escaped css url") << "<p style=\"background-image:u\\72l(http://jahat.id/a.png)\">x</p>"
+                                         << QStringList{"<p>x</p>"} << QStringList{"jahat"};
+        QTest::newRow("srcset") << "<img src=\"https://cdn.contoh.id/a.png\" srcset=\"http://jahat.id/a.png 2x\">"
+                                << QStringList{"https://cdn.contoh.id/a.png"} << QStringList{"jahat", "srcset"};
+        QTest::newRow("unclosed tag at the end") << "Soal <img src=\"http://jahat.id/a.png\"" << QStringList{"Soal"}
+                                                 << QStringList{"jahat"};
+        QTest::newRow("entity in the scheme") << "<img src=\"&#104;ttp://jahat.id/a.png\">" << QStringList{}
+                                              << QStringList{"jahat"};
+        QTest::newRow("quote in the address")
+            << "<img src='https://cdn.contoh.id/a.png\"><img src=http://jahat.id/b.png>'>" << QStringList{}
+            << QStringList{"jahat.id/b.png\">", "<img src=http"};
+        QTest::newRow("script link") << "<a href=\"javascript:alert(1)\">x</a>" << QStringList{"<a>x</a>"}
+                                     << QStringList{"javascript"};
+        QTest::newRow("text stays text") << "1 &lt; 2 &amp; <b>3</b>" << QStringList{"1 &lt; 2 &amp; <b>3</b>"}
+                                         << QStringList{};
+        QTest::newRow("deep nesting") << QString("<div>").repeated(50000) + "dalam" << QStringList{"dalam"}
+                                      << QStringList{};
+    }
+
+    void webPanelFetchesOnlyHttpsPictures()
+    {
+        QFETCH(QString, html);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, gone);
+        const QString prepared = WebPanel::prepare(html);
+        for (const QString &k : kept)
+            QVERIFY2(prepared.contains(k), qPrintable(prepared.left(400)));
+        for (const QString &g : gone)
+            QVERIFY2(!prepared.contains(g, Qt::CaseInsensitive), qPrintable(g + " in " + prepared.left(400)));
+
+        // What rich text itself asks for.
+        class Recorder : public QTextDocument {
+        public:
+            QList<QUrl> asked;
+        protected:
+            QVariant loadResource(int type, const QUrl &name) override
+            {
+                asked << name;
+                return QTextDocument::loadResource(type, name);
+            }
+        } document;
+        document.setHtml(prepared);
+        document.setTextWidth(400);
+        document.size();
+        for (const QUrl &url : std::as_const(document.asked))
+            QVERIFY2(url.scheme() == u"https", qPrintable(url.toString()));
+    }
+
+    // The pictures' network layer asks nothing of a plain-HTTP server.
+    void pictureNetworkRefusesPlainHttp()
+    {
+        QTcpServer plain;
+        QVERIFY(plain.listen(QHostAddress::LocalHost));
+        ImageNetwork factory({});
+        std::unique_ptr<QNetworkAccessManager> network(factory.create(nullptr));
+        std::unique_ptr<QNetworkReply> reply(network->get(
+            QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/a.png").arg(plain.serverPort())))));
+        QTRY_VERIFY(reply->isFinished());
+        QCOMPARE(reply->error(), QNetworkReply::ProtocolUnknownError);
+        QVERIFY(!plain.waitForNewConnection(200));
     }
 
     void webPanelTapsAreOnlyLogged()
