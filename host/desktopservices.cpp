@@ -152,18 +152,24 @@ bool DesktopLocalNotifications::initialize()
     return service && service->isValid();
 }
 
+QString DesktopLocalNotifications::markup(const LocalNotification &n)
+{
+    QString body = n.body.toHtmlEscaped();
+    // The picture's title and summary, as the big-picture style shows them.
+    if (!n.imagePath.isEmpty())
+        body += QStringLiteral("<br><b>%1</b><br>%2").arg(n.imageTitle.toHtmlEscaped(), n.imageSummary.toHtmlEscaped());
+    return body;
+}
+
 bool DesktopLocalNotifications::show(const LocalNotification &n)
 {
     QDBusInterface *service = notificationService();
     if (!service || !service->isValid())
         return false;
     QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(uchar(1))}};
-    QString body = n.body.toHtmlEscaped();
-    if (!n.imagePath.isEmpty()) {
+    const QString body = markup(n);
+    if (!n.imagePath.isEmpty())
         hints.insert(QStringLiteral("image-path"), QUrl::fromLocalFile(n.imagePath).toString());
-        // The picture's title and summary, as the big-picture style shows them.
-        body += QStringLiteral("<br><b>%1</b><br>%2").arg(n.imageTitle, n.imageSummary);
-    }
     // Sent without waiting: a slow notification service never holds up the
     // interface. What it answers only reaches the debug log.
     QDBusMessage call = QDBusMessage::createMethodCall(service->service(), service->path(), service->interface(),

@@ -67,6 +67,9 @@ class DesktopLocalNotifications : public LocalNotifications {
 public:
     bool initialize() override;
     bool show(const LocalNotification &notification) override;
+    // The body as the notification service's markup: every text from the
+    // message escaped, the picture's title and summary below it.
+    static QString markup(const LocalNotification &notification);
 };
 
 class DesktopPaths : public PathService {

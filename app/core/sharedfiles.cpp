@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentRun>
@@ -126,7 +127,22 @@ bool SharedFiles::tksimpan() const
         qCDebug(lcNotify) << "notification store: the file could not be read, so it is not overwritten";
         return false;
     }
-    const QJsonArray list = QJsonArray::fromVariantList(Link::instance().notifikasi());
+    QVariantList messages = Link::instance().notifikasi();
+    QList<qint64> sizes;
+    qint64 total = 2;
+    for (const QVariant &m : std::as_const(messages)) {
+        sizes << QJsonDocument(QJsonObject::fromVariantMap(m.toMap())).toJson(QJsonDocument::Compact).size() + 1;
+        total += sizes.constLast();
+    }
+    qsizetype oldest = 0;
+    while (oldest < messages.size() && (messages.size() - oldest > kStoreEntries || total > kStoreBytes))
+        total -= sizes.at(oldest++);
+    if (oldest > 0) {
+        qCDebug(lcNotify) << "notification store: the oldest" << oldest << "messages make room for new ones";
+        messages.erase(messages.begin(), messages.begin() + oldest);
+        Link::instance().setNotifikasi(messages);
+    }
+    const QJsonArray list = QJsonArray::fromVariantList(messages);
     // Payment texts: for this account's eyes only.
     return LocalFiles::write(m_files.documentPath(kStoreFile), QJsonDocument(list).toJson(QJsonDocument::Compact),
                              LocalFiles::Access::OwnerOnly);

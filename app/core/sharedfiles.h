@@ -40,6 +40,10 @@ public:
     // changes; owner-only. A store file that exists but cannot be read (larger
     // than kMaxStore) is never overwritten: tksimpan() then reports false.
     static constexpr qint64 kMaxStore = 16 * 1024 * 1024;
+    // What is written stays well under that: the oldest messages go first
+    // beyond this many messages or bytes.
+    static constexpr qsizetype kStoreEntries = 500;
+    static constexpr qint64 kStoreBytes = 4 * 1024 * 1024;
     void tkload() const;
     bool tksimpan() const;
     QString documentPath(const QString &name) const { return m_files.documentPath(name); }

@@ -43,6 +43,20 @@ private slots:
     }
 
     // The listening audio plays through a null output on a machine without a sound card.
+    // Every field of a push message is text in the service's markup.
+    void notificationMarkupEscapesEveryField()
+    {
+        LocalNotification n{1, "Judul", "Isi <b>tebal</b>", "p-1", {}, {}, {}};
+        n.imagePath = "/data/gambar.png";
+        n.imageTitle = "<img src=\"http://jahat.id/a.png\">Nama";
+        n.imageSummary = "A & B <a href=\"file:///etc/passwd\">x</a>";
+        const QString body = DesktopLocalNotifications::markup(n);
+        QCOMPARE(body, QStringLiteral("Isi &lt;b&gt;tebal&lt;/b&gt;<br><b>&lt;img src=&quot;http://jahat.id/a.png&quot;&gt;Nama</b>"
+                                      "<br>A &amp; B &lt;a href=&quot;file:///etc/passwd&quot;&gt;x&lt;/a&gt;"));
+        n.imagePath.clear(); // no picture: its texts are not shown
+        QCOMPARE(DesktopLocalNotifications::markup(n), QStringLiteral("Isi &lt;b&gt;tebal&lt;/b&gt;"));
+    }
+
     void audioPlayerPlaysWithoutASoundCard()
     {
         DesktopAudioPlayer player;

@@ -155,6 +155,39 @@ private slots:
         QCOMPARE(QJsonDocument::fromJson(LocalFiles::read(path).value_or("")).array().size(), 1);
     }
 
+    // However many or large the messages, the store stays readable: the
+    // oldest go, the newest and "clear" keep working.
+    void storeStaysBounded_data()
+    {
+        QTest::addColumn<int>("messages");
+        QTest::addColumn<int>("padding");
+        QTest::newRow("many small") << int(SharedFiles::kStoreEntries) + 40 << 10;
+        QTest::newRow("few large") << 45 << 128 * 1024;
+    }
+    void storeStaysBounded()
+    {
+        QFETCH(int, messages);
+        QFETCH(int, padding);
+        TestPlatform p;
+        const QString path = SharedFiles().documentPath("notifikasi");
+        Link::instance().setNotifikasi({});
+        const QString pad(padding, u'x');
+        for (int i = 1; i <= messages; ++i)
+            PesanPush::getDataFcm(pesan(QStringLiteral(R"({"data":{"id":"PAY-%1","isi":"%2"}})").arg(i).arg(pad)));
+        QVERIFY(QFileInfo(path).size() <= SharedFiles::kStoreBytes);
+        Link::instance().setNotifikasi({}); // a restart
+        SharedFiles().tkload();
+        const QVariantList kept = Link::instance().notifikasi();
+        QVERIFY(!kept.isEmpty());
+        QVERIFY(kept.size() <= SharedFiles::kStoreEntries);
+        QCOMPARE(kept.constLast().toMap().value("id").toString(), QStringLiteral("PAY-%1").arg(messages));
+        QCOMPARE(kept.constFirst().toMap().value("id").toString(),
+                 QStringLiteral("PAY-%1").arg(messages - kept.size() + 1));
+        NotifikasiState().hapusnotif();
+        SharedFiles().tkload();
+        QVERIFY(Link::instance().notifikasi().isEmpty());
+    }
+
     void messageDefaults_data()
     {
         QTest::addColumn<QString>("message");
