@@ -225,6 +225,13 @@ QString DesktopPaths::temporaryDirectory() const
     return cache.isEmpty() ? QString() : privateDirectory(cache + QStringLiteral("/zevanta/tmp"));
 }
 
+QString DesktopPaths::cacheDirectory() const
+{
+    // On disk, unlike the runtime folder, which is often small and held in memory.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return cache.isEmpty() ? QString() : privateDirectory(cache + QStringLiteral("/zevanta/salinan"));
+}
+
 QVariant DesktopPreferences::value(const QString &key, const QVariant &fallback) const
 {
     return QSettings().value(QStringLiteral("preferences/") + key, fallback);

@@ -76,6 +76,7 @@ class DesktopPaths : public PathService {
 public:
     QString documentsDirectory() const override;
     QString temporaryDirectory() const override;
+    QString cacheDirectory() const override;
 };
 
 class DesktopPreferences : public Preferences {

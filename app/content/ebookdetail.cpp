@@ -7,6 +7,7 @@
 #include "core/link.h"
 #include "core/localfiles.h"
 #include "core/serverapi.h"
+#include "core/sharedfiles.h"
 #include "platform/platformservices.h"
 #include "ui/busyoverlay.h"
 #include "ui/dialogs.h"
@@ -14,6 +15,7 @@
 #include "core/log.h"
 
 #include <QDebug>
+#include <QFileInfo>
 
 namespace {
 const QString kDetail = QStringLiteral("api/page/ebook/show/");
@@ -51,7 +53,15 @@ QString EBookDetailState::berkasDokumen(const QString &id)
 
 QString EBookDetailState::berkasSementara(const QString &id)
 {
-    return LocalFiles::namaPolos(id) ? files().temporaryPath(namaBerkas(id)) : QString();
+    return LocalFiles::namaPolos(id) ? files().cachePath(namaBerkas(id)) : QString();
+}
+
+bool EBookDetailState::salinanSementara(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString inFolder = files().cachePath(info.fileName());
+    return !path.isEmpty() && !inFolder.isEmpty() && SharedFiles::namaSalinan(info.fileName())
+        && info.absolutePath() == QFileInfo(inFolder).absolutePath();
 }
 
 QString EBookDetailState::thumbnail() const
@@ -194,7 +204,7 @@ void EBookDetailState::baca()
     }
     const QString sementara = berkasSementara(m_id);
     ambilPdf([this, sementara](const QByteArray &pdf) {
-        // The temporary directory is shared: the copy is readable by its owner only.
+        // Readable by its owner only; removed when the reader closes.
         if (!LocalFiles::write(sementara, pdf, LocalFiles::Access::OwnerOnly)) {
             Dialogs::instance().noResult(QStringLiteral("Gagal menyimpan buku"));
             return;

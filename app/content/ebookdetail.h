@@ -43,6 +43,8 @@ public:
     // the id is not a plain identifier or the directory is unknown.
     static QString berkasDokumen(const QString &id);
     static QString berkasSementara(const QString &id);
+    // Whether `path` is a copy fetched to be read now (see berkasSementara).
+    static bool salinanSementara(const QString &path);
 
     bool loaded() const { return m_loaded; }
     bool diunduh() const { return m_diunduh; }

@@ -1,6 +1,8 @@
 #include "content/pdfviewer.h"
 
 #include "content/ebook.h"
+#include "content/ebookdetail.h"
+#include "core/localfiles.h"
 #include "platform/platformservices.h"
 #include "ui/navigator.h"
 #include "core/log.h"
@@ -31,7 +33,13 @@ ZEVAPDFViewerState::ZEVAPDFViewerState(QObject *parent)
 {
 }
 
-ZEVAPDFViewerState::~ZEVAPDFViewerState() = default;
+ZEVAPDFViewerState::~ZEVAPDFViewerState()
+{
+    // A copy fetched to be read now goes with the reader; a kept book stays.
+    m_dokumen.reset();
+    if (EBookDetailState::salinanSementara(m_berkas) && !LocalFiles::remove(m_berkas))
+        qCDebug(lcContent) << "reader: the book's temporary copy could not be removed";
+}
 
 int ZEVAPDFViewerState::jumlahHalaman() const
 {

@@ -46,6 +46,11 @@ QString LocalFiles::temporaryPath(const QString &name) const
     return m_paths ? joined(m_paths->temporaryDirectory(), name) : QString();
 }
 
+QString LocalFiles::cachePath(const QString &name) const
+{
+    return m_paths ? joined(m_paths->cacheDirectory(), name) : QString();
+}
+
 std::optional<QByteArray> LocalFiles::read(const QString &path, qint64 maxSize)
 {
     if (path.isEmpty())

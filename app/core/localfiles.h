@@ -29,6 +29,7 @@ public:
     // "" when the directory cannot be determined.
     QString documentPath(const QString &name) const;
     QString temporaryPath(const QString &name) const;
+    QString cachePath(const QString &name) const;
 
     // nullopt when missing, unreadable, a directory or larger than maxSize.
     static std::optional<QByteArray> read(const QString &path, qint64 maxSize = kMaxSmallFile);

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentRun>
@@ -90,9 +91,15 @@ bool SharedFiles::namaDokumen(const QString &name)
 
 bool SharedFiles::namaSementara(const QString &name)
 {
-    // Time files, listening audio and temporary book copies.
-    static const QRegularExpression sementara(QStringLiteral(R"(^(waktu_[A-Za-z0-9_-]+|suara_[0-9]+\.mp3|e-book-[A-Za-z0-9_-]+\.pdf)$)"));
-    return sementara.match(name).hasMatch();
+    // Time files and listening audio.
+    static const QRegularExpression sementara(QStringLiteral(R"(^(waktu_[A-Za-z0-9_-]+|suara_[0-9]+\.mp3)$)"));
+    return sementara.match(name).hasMatch() || namaSalinan(name);
+}
+
+bool SharedFiles::namaSalinan(const QString &name)
+{
+    return name.startsWith(u"e-book-") && name.endsWith(u".pdf")
+        && LocalFiles::namaPolos(name.mid(7, name.size() - 11));
 }
 
 void SharedFiles::hapusSisaTulisan() const
@@ -101,11 +108,24 @@ void SharedFiles::hapusSisaTulisan() const
     const auto folder = [](const QString &path) { return path.isEmpty() ? QString() : QFileInfo(path).path(); };
     const QString dokumen = folder(m_files.documentPath(kTokenFile));
     const QString sementara = folder(m_files.temporaryPath(kTokenFile));
-    (void)QtConcurrent::run([dokumen, sementara] {
+    const QString cache = folder(m_files.cachePath(kTokenFile));
+    (void)QtConcurrent::run([dokumen, sementara, cache] {
         const int n = LocalFiles::hapusSisaTulisan(dokumen, namaDokumen)
-                      + LocalFiles::hapusSisaTulisan(sementara, namaSementara);
+                      + LocalFiles::hapusSisaTulisan(sementara, namaSementara)
+                      + LocalFiles::hapusSisaTulisan(cache, namaSalinan);
         if (n > 0)
             qCDebug(lcCore) << "start-up: removed" << n << "temporaries of writes that never ended";
+        int salinan = 0;
+        for (const QString &dir : {sementara, cache}) {
+            if (dir.isEmpty())
+                continue;
+            for (const QString &name : QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+                if (namaSalinan(name) && LocalFiles::remove(dir + u'/' + name))
+                    ++salinan;
+            }
+        }
+        if (salinan > 0)
+            qCDebug(lcCore) << "start-up: removed" << salinan << "book copies no reader holds";
     });
 }
 

@@ -50,11 +50,14 @@ public:
 
     // Removes what writes killed before they ended left behind in the
     // documents and temporary directories (see LocalFiles::hapusSisaTulisan),
-    // off the interface thread.
+    // and book copies a reader that never closed left in the cache (or, from
+    // older versions, in the temporary directory), off the interface thread.
     void hapusSisaTulisan() const;
     // Whether `name` is one of the files the application writes.
     static bool namaDokumen(const QString &name);
     static bool namaSementara(const QString &name);
+    // Copies of books fetched to be read now: "e-book-<id>.pdf".
+    static bool namaSalinan(const QString &name);
 
     // A switch file is off only when it holds exactly "y".
     static bool switchIsOn(const std::optional<QByteArray> &content);

@@ -105,6 +105,8 @@ public:
     // "" when the directory cannot be determined.
     virtual QString documentsDirectory() const = 0;
     virtual QString temporaryDirectory() const = 0;
+    // This account's private cache: large copies that may go at any time.
+    virtual QString cacheDirectory() const { return {}; }
 };
 
 class Preferences {

@@ -381,13 +381,15 @@ private slots:
         QTRY_COMPARE(view->currentName(), QStringLiteral("EBookBiasa"));
     }
 
-    // Without a kept copy, every read fetches a fresh temporary copy and
-    // leaves the documents directory alone.
+    // Without a kept copy, every read fetches a fresh copy into the private
+    // cache (never the runtime folder, often small and in memory), which goes
+    // when the reader closes; the documents directory is left alone.
     void readingFetchesATemporaryCopy()
     {
         auto view = detail("3", int(Layar::Home));
         QVERIFY(view);
         const QString sementara = EBookDetailState::berkasSementara("3");
+        QCOMPARE(QFileInfo(sementara).absolutePath(), QFileInfo(view->platform.paths.cache.path()).absoluteFilePath());
         const int before = m_server->countRequests("/api/download/bank_soal/3");
         for (int round = 1; round <= 2; ++round) {
             QVERIFY(view->click("tombolUtama"));
@@ -398,9 +400,11 @@ private slots:
             QVERIFY(QFile(sementara).permissions() & QFileDevice::ReadOwner);
             QVERIFY(!(QFile(sementara).permissions() & QFileDevice::ReadOther));
             QVERIFY(QDir(view->platform.paths.documents.path()).isEmpty());
+            QVERIFY(QDir(view->platform.paths.temporary.path()).isEmpty());
             Navigator::instance().back();
             QTRY_COMPARE(view->currentName(), QStringLiteral("EBookDetail"));
             QVERIFY(view->settle());
+            QTRY_VERIFY(!QFile::exists(sementara));
             QVERIFY(!detailState(*view)->diunduh());
         }
         // The banner's page goes back home.

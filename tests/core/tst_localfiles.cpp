@@ -244,6 +244,26 @@ private slots:
         QCOMPARE(LocalFiles::hapusSisaTulisan(QString(), SharedFiles::namaDokumen), 0);
     }
 
+    // Book copies a reader never closed (the program was killed) go at the
+    // next start, from the cache and from the temporary folder they were
+    // once kept in; kept books and other files stay.
+    void bookCopiesGoAtStart()
+    {
+        TestPlatform p;
+        const QString docs = p.paths.documents.path(), temp = p.paths.temporary.path(), cache = p.paths.cache.path();
+        const QStringList gone{cache + "/e-book-3.pdf", cache + "/e-book-abc_1.pdf", temp + "/e-book-7.pdf"};
+        const QStringList kept{docs + "/e-book-3.pdf", cache + "/catatan.pdf", cache + "/e-book-a.b.pdf",
+                               temp + "/suara_1.mp3"};
+        for (const QString &path : gone + kept)
+            put(path, "%PDF-1.4");
+        SharedFiles().hapusSisaTulisan();
+        for (const QString &path : gone)
+            QTRY_VERIFY2(!QFile::exists(path), qPrintable(path));
+        QTest::qWait(100);
+        for (const QString &path : kept)
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+    }
+
     void settingsPrecedence()
     {
         QTemporaryDir dir;

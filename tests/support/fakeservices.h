@@ -13,10 +13,12 @@ class FakePaths : public PathService {
 public:
     QTemporaryDir documents;
     QTemporaryDir temporary;
+    QTemporaryDir cache;
     bool broken = false; // the directories cannot be determined
 
     QString documentsDirectory() const override { return broken ? QString() : documents.path(); }
     QString temporaryDirectory() const override { return broken ? QString() : temporary.path(); }
+    QString cacheDirectory() const override { return broken ? QString() : cache.path(); }
 };
 
 class FakeUrlLauncher : public UrlLauncher {
