@@ -3,6 +3,7 @@
 #include "core/localfiles.h"
 #include "core/log.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -82,6 +83,14 @@ AppSettings AppSettings::load(const QStringList &args, const QProcessEnvironment
     s.caFile = pick(kCa, s.caFile);
     s.streamBaseUrl = withTrailingSlash(pick(kStream, s.streamBaseUrl));
     s.streamKey = file.value(QStringLiteral("stream/key")).toString();
+    // As ssh does with keys: a key others can read is not used.
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    if (!s.streamKey.isEmpty() && (QFileInfo(s.settingsFile).permissions() & others)) {
+        qCWarning(lcCore).noquote() << "settings: stream/key ignored, others can read or change"
+                                    << s.settingsFile << "- make it owner-only (chmod 600)";
+        s.streamKey.clear();
+    }
     if (const QString keyFile = pick(kStreamKeyFile, QString()); !keyFile.isEmpty()) {
         // Read once, here; a key file that cannot be read leaves no key.
         const auto key = LocalFiles::read(keyFile);

@@ -10,6 +10,8 @@
 #include "core/sharedfiles.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
+#include <sys/stat.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -264,6 +266,34 @@ private slots:
             QVERIFY2(QFile::exists(path), qPrintable(path));
     }
 
+    // The stream key is read from a settings file only its owner can read or change.
+    void streamKeyOnlyFromAPrivateFile_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("owner only") << 0600 << true;
+        QTest::newRow("owner read only") << 0400 << true;
+        QTest::newRow("group can read") << 0640 << false;
+        QTest::newRow("anyone can read") << 0644 << false;
+        QTest::newRow("others can write") << 0602 << false;
+    }
+    void streamKeyOnlyFromAPrivateFile()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, used);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("zevanta.ini");
+        put(file, "[stream]\nkey=rahasia-kunci\nbaseUrl=rtmp://file/live\n");
+        QVERIFY(::chmod(QFile::encodeName(file).constData(), mode_t(mode)) == 0);
+        QProcessEnvironment env;
+        env.insert("ZEVANTA_SETTINGS", file);
+        if (!used)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("stream/key ignored.*" + QRegularExpression::escape(file)));
+        const AppSettings s = AppSettings::load({"zevanta"}, env);
+        QCOMPARE(s.streamKey, used ? QStringLiteral("rahasia-kunci") : QString());
+        QCOMPARE(s.streamBaseUrl, QStringLiteral("rtmp://file/live/")); // the rest of the file still counts
+    }
+
     void settingsPrecedence()
     {
         QTemporaryDir dir;
@@ -271,6 +301,7 @@ private slots:
         put(file,
             "[server]\nbaseUrl=https://file.example/api\ncaFile=/file/ca.pem\n"
             "[stream]\nkey=file-key\nbaseUrl=rtmp://file/live\n[window]\nfullScreen=false\n");
+        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
 
         QProcessEnvironment env;
         env.insert("ZEVANTA_SETTINGS", file);
