@@ -154,6 +154,16 @@ class PlatformServices;
 // All of the desktop's services, owned for the life of the process.
 class DesktopServices {
 public:
+    // The environment the services need, set first thing in main(): no other
+    // thread may be reading the environment while it changes (libcurl reads
+    // proxy settings from it on the network thread).
+    static void prepareEnvironment()
+    {
+        // The GStreamer media back end: the FFmpeg one of Qt 6.4 crashes without a sound device.
+        if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+            qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    }
+
     explicit DesktopServices(QWindow *window);
     DesktopCloudCore &cloudCore() { return m_cloudCore; }
     MediaModule &media() { return m_media; }

@@ -19,6 +19,7 @@
 
 int main(int argc, char *argv[])
 {
+    DesktopServices::prepareEnvironment();
     // A streaming server that drops the connection must not end the program.
     signal(SIGPIPE, SIG_IGN);
     // Before any window system is needed.

@@ -46,9 +46,7 @@ bool DesktopAudioPlayer::initialize()
 {
     if (m_media)
         return true;
-    // The GStreamer back end: the FFmpeg one of Qt 6.4 crashes without a sound device.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    // The back end was chosen before any thread started (DesktopServices::prepareEnvironment).
     m_media = std::make_unique<Media>();
     m_media->player.setAudioOutput(&m_media->output);
     QObject::connect(&m_media->player, &QMediaPlayer::mediaStatusChanged, [this](QMediaPlayer::MediaStatus status) {

@@ -32,6 +32,12 @@ LocalFiles files()
 }
 
 // Failures reach the debug log only; the screen stays as it was.
+// A PDF file starts with its header, within its first kilobyte.
+bool pdf(const QByteArray &body)
+{
+    return body.left(1024).contains("%PDF-");
+}
+
 ApiOptions diam()
 {
     ApiOptions options;
@@ -177,12 +183,20 @@ void EBookDetailState::ambilPdf(std::function<void(const QByteArray &)> diterima
     options.berkas = "application/pdf";
     options.kemajuan = [](qint64 bytes, qint64 length) { BusyOverlay::instance().setKemajuan(bytes, length); };
     options.onFailure = [this] { m_pdfBerjalan = false; };
+    // A book that stopped coming (too slow, or larger than any book) is said so.
+    options.onCutOff = [] { Dialogs::instance().noResult(QStringLiteral("Gagal memuat data")); };
     ServerApi::instance().get(
         Link::instance().alamat(kPdf + m_id), this,
         [this, diterima = std::move(diterima)](const ApiReply &reply) {
             m_pdfBerjalan = false;
-            if (reply.status == 200) {
+            if (reply.status == 200 && pdf(reply.body)) {
                 diterima(reply.body);
+                return true;
+            }
+            if (reply.status == 200) {
+                // An HTML page of a proxy or a damaged body is no book to keep.
+                qCDebug(lcContent).noquote() << "ebook pdf: not a PDF, begins with" << reply.body.left(40).toHex(' ');
+                Dialogs::instance().noResult(QStringLiteral("Gagal memuat data"));
                 return true;
             }
             qCDebug(lcContent).noquote() << "ebook pdf:" << reply.status << reply.text.left(300);

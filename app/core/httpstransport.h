@@ -33,10 +33,15 @@ struct HttpRequest {
     // Starts at once whatever else is in flight, never waiting for a free
     // transfer slot: the exam's saves, finish and entry.
     bool urgent = false;
+    // A body larger than this (declared or received) ends the transfer with
+    // `tooLarge`; so does the whole request lasting longer than maxTimeS.
+    qint64 maxBytes = 8 * 1024 * 1024;
+    long maxTimeS = 300;
 };
 
 struct HttpResult {
     QString error; // empty: an answer arrived whole
+    bool tooLarge = false; // ended because the body passed HttpRequest::maxBytes
     int status = 0;
     QByteArray contentType;
     QByteArray body;
@@ -49,9 +54,11 @@ public:
     static constexpr long kMaxTransfers = 8;
     // A server that does not accept the connection within this is given up.
     static constexpr long kConnectTimeoutS = 15;
-    // A connection that carries nothing for this long is given up; the
-    // caller's own time limit ends its wait long before, never the request.
+    // A connection that carries less than kSlowBytesPerS on average for
+    // this long (nothing at all, or a trickle) is given up; the caller's own
+    // time limit ends its wait long before, never the request.
     static constexpr long kStallTimeoutS = 120;
+    static constexpr long kSlowBytesPerS = 512;
 
     HttpsTransport();
     ~HttpsTransport();

@@ -35,6 +35,7 @@ struct ServerApi::Call {
     QTimer timer;
     std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);
     bool waitEnded = false; // the time limit passed or the answer was handled
+    bool receiving = false; // a file's answer has begun
     QString token;          // the session the request was sent in
 
     bool receiverGone() const { return hasReceiver && !receiver; }
@@ -196,24 +197,33 @@ void ServerApi::send(const QString &address, const std::optional<FormFields> &fi
     if (fields)
         request.body = formBody(*fields);
     request.urgent = call.options.urgent;
+    const bool file = !call.options.berkas.isEmpty();
+    request.maxBytes = call.options.maxBytes > 0 ? call.options.maxBytes : file ? kMaxFileBytes : kMaxAnswerBytes;
+    // A file's transfer ends with its wait; anything else may still be handled late.
+    request.maxTimeS = file ? limitOf(call) / 1000 + 5 : kMaxRequestS;
     if (!call.options.berkas.isEmpty()) {
         request.cancelled = call.cancelled;
         if (receiver)
             connect(receiver, &QObject::destroyed, this, [cancelled = call.cancelled] { cancelled->store(true); });
     }
-    if (call.options.kemajuan) {
+    if (file) {
         // The declared length comes with the headers; the counts follow.
         auto length = std::make_shared<qint64>(-1);
         const QPointer<QObject> target = receiver;
         const bool hasReceiver = receiver != nullptr;
         const auto report = call.options.kemajuan;
-        request.begun = [length, target, hasReceiver, report](int, qint64 declared) {
+        const auto begun = [this, id] {
+            if (const auto it = m_calls.find(id); it != m_calls.end())
+                it->second->receiving = true;
+        };
+        request.begun = [length, target, hasReceiver, report, begun](int, qint64 declared) {
+            begun();
             *length = declared;
-            if (!hasReceiver || target)
+            if (report && (!hasReceiver || target))
                 report(0, declared);
         };
         request.received = [length, target, hasReceiver, report](qint64 bytes) {
-            if (!hasReceiver || target)
+            if (report && (!hasReceiver || target))
                 report(bytes, *length);
         };
     }
@@ -238,10 +248,13 @@ void ServerApi::timedOut(quint64 id)
         return;
     // A request goes on and its answer is still handled when it comes; a
     // file transfer ends here.
-    if (!it->second->options.berkas.isEmpty())
-        it->second->cancelled->store(true);
-    fail(*it->second, QStringLiteral("no answer within %1 ms").arg(limitOf(*it->second)));
-    done(*it->second);
+    Call &call = *it->second;
+    if (!call.options.berkas.isEmpty())
+        call.cancelled->store(true);
+    fail(call, QStringLiteral("no answer within %1 ms").arg(limitOf(call)));
+    if (call.receiving)
+        cutOff(call);
+    done(call);
 }
 
 void ServerApi::finished(quint64 id, const HttpResult &result)
@@ -258,6 +271,8 @@ void ServerApi::finished(quint64 id, const HttpResult &result)
             qCDebug(lcApi) << "ServerApi: late answer unusable:" << call.path << why;
         } else {
             fail(call, why);
+            if (result.tooLarge && !call.options.berkas.isEmpty())
+                cutOff(call);
             done(call);
         }
         forget(id);
@@ -347,6 +362,12 @@ void ServerApi::fail(Call &call, const QString &why)
         call.options.onFailure();
 }
 
+void ServerApi::cutOff(Call &call)
+{
+    if (call.options.onCutOff && !call.receiverGone())
+        call.options.onCutOff();
+}
+
 void ServerApi::done(Call &call)
 {
     call.waitEnded = true;
@@ -393,7 +414,7 @@ struct ServerApi::Download : Unduhan {
 };
 
 std::shared_ptr<Unduhan> ServerApi::unduh(const QString &address, QObject *receiver, UnduhanHandlers handlers,
-                                          int beginLimitMs, const QString &secret)
+                                          int beginLimitMs, const QString &secret, qint64 maxBytes)
 {
     const quint64 id = m_nextId++;
     auto d = std::make_shared<Download>();
@@ -428,6 +449,8 @@ std::shared_ptr<Unduhan> ServerApi::unduh(const QString &address, QObject *recei
     HttpRequest request;
     request.url = address.toUtf8();
     request.cancelled = d->cancelled;
+    request.maxBytes = maxBytes;
+    request.maxTimeS = kMaxDownloadS;
     request.begun = [weak, fail](int status, qint64 length) {
         const auto d = weak.lock();
         if (!d || d->ended)

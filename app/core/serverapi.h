@@ -57,6 +57,12 @@ struct ApiOptions {
     std::function<void()> onFailure;
     // Sent at once, whatever else is in flight: the exam's requests.
     bool urgent = false;
+    // The largest answer accepted (0: kMaxAnswerBytes, or kMaxFileBytes for
+    // a file); a larger one is a failure.
+    qint64 maxBytes = 0;
+    // A file transfer that had begun was ended by its time limit or its
+    // size limit; called after onFailure.
+    std::function<void()> onCutOff;
     // The wait for the answer, in place of the default time limit (0: the default).
     int timeLimitMs = 0;
     // A file request: "accept" and "content-type" name this media type, and a
@@ -104,6 +110,14 @@ class APP_EXPORT ServerApi : public QObject {
 
 public:
     static constexpr int kDefaultTimeLimitMs = 10000;
+    // What is held in memory for one answer: documents, files (books) and
+    // streamed downloads (listening audio, pictures).
+    static constexpr qint64 kMaxAnswerBytes = 8 * 1024 * 1024;
+    static constexpr qint64 kMaxFileBytes = 256 * 1024 * 1024;
+    static constexpr qint64 kMaxDownloadBytes = 64 * 1024 * 1024;
+    // No request runs longer than this, whoever still waits for it.
+    static constexpr long kMaxRequestS = 300;
+    static constexpr long kMaxDownloadS = 900;
 
     // Return false when the answer cannot be used: that counts as a failure.
     using Handler = std::function<bool(const ApiReply &)>;
@@ -124,7 +138,8 @@ public:
     // for the answer to begin is limited to `beginLimitMs`; after that the
     // transfer is ended. `secret` (a token in the path) never reaches a log.
     std::shared_ptr<Unduhan> unduh(const QString &address, QObject *receiver, UnduhanHandlers handlers,
-                                   int beginLimitMs, const QString &secret = {});
+                                   int beginLimitMs, const QString &secret = {},
+                                   qint64 maxBytes = kMaxDownloadBytes);
 
     // Requests and downloads whose answer (or failure) has not been handled yet.
     int inFlight() const { return int(m_calls.size() + m_downloads.size()); }
@@ -158,6 +173,7 @@ private:
     int limitOf(const Call &call) const;
     void finished(quint64 id, const HttpResult &result);
     void fail(Call &call, const QString &why);
+    void cutOff(Call &call);
     void done(Call &call);
     void forget(quint64 id);
 

@@ -117,6 +117,10 @@ struct Job {
     static size_t write(char *data, size_t size, size_t count, void *self)
     {
         Job &job = *static_cast<Job *>(self);
+        if (job.result.body.size() + qint64(size * count) > job.request.maxBytes) {
+            job.result.tooLarge = true;
+            return 0; // ends the transfer with a write error
+        }
         job.result.body.append(data, qsizetype(size * count));
         if (job.request.received) {
             const qint64 now = nowMs();
@@ -162,8 +166,11 @@ struct Job {
         curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(c, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
         curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, HttpsTransport::kConnectTimeoutS);
-        curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, HttpsTransport::kSlowBytesPerS);
         curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, HttpsTransport::kStallTimeoutS);
+        curl_easy_setopt(c, CURLOPT_TIMEOUT, request.maxTimeS);
+        // A declared length over the limit ends the transfer before its body.
+        curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.maxBytes));
         curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, write);
         curl_easy_setopt(c, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, header);
@@ -189,7 +196,12 @@ struct Job {
 
     void complete(CURLcode code)
     {
-        if (code != CURLE_OK) {
+        if (code == CURLE_FILESIZE_EXCEEDED)
+            result.tooLarge = true;
+        if (result.tooLarge) {
+            result.error = QStringLiteral("answer larger than %1 bytes").arg(request.maxBytes);
+            result.body.clear();
+        } else if (code != CURLE_OK) {
             result.error = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(code));
             result.body.clear();
         } else {

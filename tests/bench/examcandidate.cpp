@@ -52,6 +52,7 @@ bool signIn(AppView &view)
 
 int main(int argc, char *argv[])
 {
+    DesktopServices::prepareEnvironment();
     QGuiApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: examcandidate BASE_URL SEED\n");

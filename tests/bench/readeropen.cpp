@@ -40,6 +40,7 @@ QQuickItem *halaman(QQuickView &view)
 
 int main(int argc, char *argv[])
 {
+    DesktopServices::prepareEnvironment();
     QGuiApplication app(argc, argv);
     const int runs = app.arguments().value(1, QStringLiteral("11")).toInt();
 

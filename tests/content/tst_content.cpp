@@ -473,6 +473,8 @@ private slots:
                                            << "EBookDetail" << "Gagal memuat data";
         QTest::newRow("401") << "status" << "401" << "" << "Login" << "";
         QTest::newRow("dropped connection") << "close" << "" << "" << "EBookDetail" << "";
+        QTest::newRow("not a PDF") << "status" << "200" << "<html><body>Masuk ke jaringan hotspot</body></html>"
+                                   << "EBookDetail" << "Gagal memuat data";
         QTest::newRow("stalled mid-book") << "stall" << "" << "" << "EBookDetail" << "";
     }
     // Neither reading nor keeping writes or opens anything when no book came;

@@ -433,6 +433,84 @@ private slots:
         QVERIFY(received < 200 * 1024);
     }
 
+    // No answer fills memory: each kind has its cap, declared or not; a file
+    // that stops coming (cap or time limit) says so apart from other failures.
+    void answerLimits_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("file");
+        QTest::addColumn<qint64>("maxBytes");
+        QTest::addColumn<int>("timeLimitMs");
+        QTest::addColumn<bool>("handled");
+        QTest::addColumn<bool>("cutOff");
+        QTest::newRow("document over its cap") << "api/gallery" << "" << false << qint64(64) << 0 << false << false;
+        QTest::newRow("document within its cap") << "api/gallery" << "" << false << qint64(0) << 0 << true << false;
+        QTest::newRow("undeclared document over its cap") << "api/gallery" << "nolength" << false << qint64(64) << 0
+                                                          << false << false;
+        QTest::newRow("book declared over its cap") << "api/download/bank_soal/3" << "" << true << qint64(100000) << 0
+                                                    << false << true;
+        QTest::newRow("undeclared book over its cap") << "api/download/bank_soal/3" << "nolength" << true
+                                                      << qint64(100000) << 0 << false << true;
+        QTest::newRow("book too slow for its time") << "api/download/bank_soal/3" << "slow" << true << qint64(0) << 800
+                                                    << false << true;
+        QTest::newRow("book not begun in its time") << "api/download/bank_soal/3" << "delay" << true << qint64(0)
+                                                    << 400 << false << false;
+        QTest::newRow("book within its cap") << "api/download/bank_soal/3" << "" << true << qint64(0) << 0 << true
+                                             << false;
+    }
+
+    void answerLimits()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, fault);
+        QFETCH(bool, file);
+        QFETCH(qint64, maxBytes);
+        QFETCH(int, timeLimitMs);
+        QFETCH(bool, handled);
+        QFETCH(bool, cutOff);
+        TestPlatform p;
+        Link::instance().setToken(m_server->login());
+        if (!fault.isEmpty())
+            QVERIFY(m_server->setFault(route.endsWith("/3") ? "api/download/bank_soal/*" : route, fault,
+                                       {{"ms", fault == "delay" ? "1500" : "100"}, {"times", "1"}}));
+        Outcome o;
+        ApiOptions options = o.options(true);
+        if (file)
+            options.berkas = "application/pdf";
+        options.maxBytes = maxBytes;
+        options.timeLimitMs = timeLimitMs;
+        int cuts = 0;
+        options.onCutOff = [&cuts] { ++cuts; };
+        api.get(url(route), nullptr, o.handler(), options);
+        QTRY_VERIFY(o.finished());
+        QCOMPARE(o.handled, handled ? 1 : 0);
+        QCOMPARE(o.failures, handled ? 0 : 1);
+        QCOMPARE(cuts, cutOff ? 1 : 0);
+        QVERIFY(waitSettled());
+    }
+
+    // A server that trickles is cut at the request's own limit.
+    void requestEndsAtItsLimit()
+    {
+        TestPlatform p;
+        QVERIFY(m_server->setFault("api/kontak", "slow", {{"ms", "4000"}, {"times", "1"}}));
+        HttpsTransport transport;
+        transport.setExtraAuthorities(DemoServer::caPem());
+        HttpRequest request;
+        request.url = url("api/kontak").toUtf8();
+        request.headers = ServerApi::commonHeaders(false, false);
+        request.maxTimeS = 1;
+        QObject context;
+        std::optional<HttpResult> result;
+        QElapsedTimer clock;
+        clock.start();
+        transport.send(request, &context, [&result](const HttpResult &r) { result = r; });
+        QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 6000);
+        QVERIFY(clock.elapsed() < 3000);
+        QVERIFY(!result->error.isEmpty());
+    }
+
     // A file request: its own media type on the wire, the body handed over
     // undecoded with its progress, and a wait that, once over, is over.
     void fileRequests()

@@ -376,6 +376,7 @@ QList<Scene> scenes()
 
 int main(int argc, char *argv[])
 {
+    DesktopServices::prepareEnvironment();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
