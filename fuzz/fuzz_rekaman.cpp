@@ -8,6 +8,7 @@
 #include "core/jsonteks.h"
 #include "home/banner.h"
 #include "notify/riwayatpembayaran.h"
+#include "results/nilai.h"
 #include "results/riwayat.h"
 #include "schedule/carijadwal.h"
 #include "schedule/promo.h"
@@ -25,6 +26,11 @@ void record(const QJsonObject &item)
     BannerModule::tindakan(item);
     RiwayatPembayaranState::teks(item);
     EBookDetailState::terbeli(item);
+    const qint64 benar = JsonTeks::angka(item.value(QStringLiteral("benar")));
+    const qint64 jawab = JsonTeks::angka(item.value(QStringLiteral("jawab")));
+    const qint64 dilewati = JsonTeks::angka(item.value(QStringLiteral("dilewati")));
+    NilaiState::fraksi(benar, jawab, dilewati);
+    NilaiState::hitungan(benar, jawab, dilewati);
     for (auto it = item.begin(); it != item.end(); ++it) {
         JsonTeks::teks(it.value());
         JsonTeks::angka(it.value());

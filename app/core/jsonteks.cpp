@@ -5,6 +5,18 @@
 #include <QJsonObject>
 #include <cmath>
 
+namespace {
+// Whole numbers a count or an identifier can be: well inside both a double's
+// exact integers and qint64, so that converting never overflows and a sum
+// of two never does either.
+constexpr double kBatasAngka = 9e15;
+
+bool dalamBatas(double d)
+{
+    return std::isfinite(d) && std::abs(d) < kBatasAngka;
+}
+} // namespace
+
 namespace JsonTeks {
 
 QString teks(const QJsonValue &v)
@@ -13,7 +25,7 @@ QString teks(const QJsonValue &v)
         return v.toString();
     if (v.isDouble()) {
         const double d = v.toDouble();
-        return d == double(qint64(d)) ? QString::number(qint64(d)) : QString::number(d);
+        return dalamBatas(d) && d == std::trunc(d) ? QString::number(qint64(d)) : QString::number(d);
     }
     if (v.isBool())
         return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
@@ -23,24 +35,24 @@ QString teks(const QJsonValue &v)
 qint64 angka(const QJsonValue &v)
 {
     if (v.isDouble())
-        return qint64(v.toDouble());
+        return dalamBatas(v.toDouble()) ? qint64(v.toDouble()) : 0;
     bool ok = false;
     const qint64 n = v.toString().trimmed().toLongLong(&ok);
-    return ok ? n : 0;
+    return ok && dalamBatas(double(n)) ? n : 0;
 }
 
 std::optional<qint64> bulat(const QJsonValue &v, bool onlyNumber)
 {
     if (v.isDouble()) {
         const double d = v.toDouble();
-        if (std::isfinite(d) && d == std::floor(d) && std::abs(d) < 9e15)
+        if (dalamBatas(d) && d == std::floor(d))
             return qint64(d);
         return std::nullopt;
     }
     if (v.isString() && !onlyNumber) {
         bool ok = false;
         const qint64 n = v.toString().toLongLong(&ok);
-        if (ok)
+        if (ok && dalamBatas(double(n)))
             return n;
     }
     return std::nullopt;

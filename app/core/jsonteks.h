@@ -12,10 +12,11 @@
 namespace JsonTeks {
 // Text as is, a whole number without a fraction, true/false; "" for null or missing.
 APP_EXPORT QString teks(const QJsonValue &value);
-// A JSON number or numeric text as an integer; 0 when neither.
+// A JSON number or numeric text as an integer; 0 when neither, or when
+// beyond ±9e15 (an out-of-range count reads as missing).
 APP_EXPORT qint64 angka(const QJsonValue &value);
 // A whole number: a JSON number without a fraction, or, unless onlyNumber,
-// decimal text; nullopt otherwise.
+// decimal text, within ±9e15; nullopt otherwise.
 APP_EXPORT std::optional<qint64> bulat(const QJsonValue &value, bool onlyNumber = false);
 // The list of one page of a paged answer: `data` must be an array and
 // `last_page` a whole JSON number; nullopt otherwise.

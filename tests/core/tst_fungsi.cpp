@@ -2,8 +2,11 @@
 // names, stars and HTML to text.
 
 #include "core/fungsi.h"
+#include "core/jsonteks.h"
 #include "fakeservices.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTest>
 #include <cmath>
 #include <limits>
@@ -122,6 +125,36 @@ private slots:
         QFETCH(QString, html);
         QFETCH(QString, text);
         QCOMPARE(Fungsi::parseHtmlString(html), text);
+    }
+
+    // Numbers from the server as counts and texts: values beyond what a
+    // count can be read as missing, never converted out of range.
+    void numbersFromTheServer_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<qint64>("angka");
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<bool>("bulat");
+        QTest::newRow("whole") << "42" << qint64(42) << "42" << true;
+        QTest::newRow("negative") << "-7" << qint64(-7) << "-7" << true;
+        QTest::newRow("fraction") << "7.5" << qint64(7) << "7.5" << false;
+        QTest::newRow("text") << "\"12\"" << qint64(12) << "12" << true;
+        QTest::newRow("huge") << "1e300" << qint64(0) << "1e+300" << false;
+        QTest::newRow("huge negative") << "-1e300" << qint64(0) << "-1e+300" << false;
+        QTest::newRow("just past the range") << "9.3e18" << qint64(0) << "9.3e+18" << false;
+        QTest::newRow("huge text") << "\"9223372036854775807\"" << qint64(0) << "9223372036854775807" << false;
+        QTest::newRow("text past qint64") << "\"99999999999999999999\"" << qint64(0) << "99999999999999999999"
+                                          << false;
+        QTest::newRow("null") << "null" << qint64(0) << "" << false;
+    }
+
+    void numbersFromTheServer()
+    {
+        QFETCH(QString, json);
+        const QJsonValue v = QJsonDocument::fromJson(("[" + json + "]").toUtf8()).array().at(0);
+        QTEST(JsonTeks::angka(v), "angka");
+        QTEST(JsonTeks::teks(v), "teks");
+        QTEST(JsonTeks::bulat(v).has_value(), "bulat");
     }
 
     // Addresses from the server (contact, banners, classes) reach the

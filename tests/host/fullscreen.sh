@@ -25,7 +25,8 @@ geometry() {
 
 want="X=0 Y=0 WIDTH=$width HEIGHT=$height"
 seen=""
-for _ in $(seq 100); do
+# Up to 30 s: on a machine busy with other tests the window manager can be slow.
+for _ in $(seq 300); do
   seen=$(geometry || true)
   case "$seen" in *"$want"*) break ;; esac
   sleep 0.1
