@@ -75,15 +75,12 @@ Rectangle {
                         height: pictures.height
                         radius: 14 * page.s
                         color: "#e0e0e0"
-                        clip: true
-                        Image {
+                        GambarBulat {
                             anchors.fill: parent
                             visible: parent.modelData !== ""
                             source: parent.modelData
-                            fillMode: Image.PreserveAspectCrop
-                            asynchronous: true
+                            radius: parent.radius
                         }
-                        RoundMask { anchors.fill: parent; anchors.margins: -1; color: Tema.latar; radius: 14 * page.s }
                     }
                 }
                 Timer {
@@ -105,15 +102,12 @@ Rectangle {
                     height: width
                     radius: width / 2
                     color: "#bdbdbd"
-                    Image {
+                    GambarBulat {
                         objectName: "fotoTentor"
                         anchors.fill: parent
                         visible: logika.adaFoto
                         source: logika.adaFoto ? logika.fotoTentor : ""
-                        fillMode: Image.PreserveAspectCrop
-                        asynchronous: true
                     }
-                    RoundMask { anchors.fill: parent; anchors.margins: -1; visible: logika.adaFoto; color: Tema.latar; radius: width / 2 }
                     Nopp { anchors.centerIn: parent; visible: !logika.adaFoto; size: 60 }
                 }
                 Column {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import App
 
 // A horizontal row of books: cover and title, the price line when asked for.
@@ -42,10 +43,13 @@ ListView {
             clip: true
             color: "#e3edf7"
             Image {
+                objectName: "sampulBuku"
                 anchors.fill: parent
                 source: buku.thumbnail
                 fillMode: Image.PreserveAspectCrop
-                sourceSize.width: 192
+                // Decoded at the size drawn, in device pixels: sharp on HiDPI screens too.
+                sourceSize.width: Math.max(1, Math.ceil(width * Screen.devicePixelRatio))
+                sourceSize.height: Math.max(1, Math.ceil(height * Screen.devicePixelRatio))
                 asynchronous: true
             }
             Rectangle { // the focus ring, above the cover: dark outside, white inside, seen on any cover

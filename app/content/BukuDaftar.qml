@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import App
 
 // A vertical list of books: (number,) cover, title, stars and price.
@@ -45,7 +46,9 @@ Column {
                         anchors.fill: parent
                         source: buku.thumbnail
                         fillMode: Image.PreserveAspectCrop
-                        sourceSize.width: 164
+                        // Decoded at the size drawn, in device pixels: sharp on HiDPI screens too.
+                        sourceSize.width: Math.max(1, Math.ceil(width * Screen.devicePixelRatio))
+                        sourceSize.height: Math.max(1, Math.ceil(height * Screen.devicePixelRatio))
                         asynchronous: true
                     }
                 }

@@ -66,14 +66,10 @@ Rectangle {
                                 width: 48 * page.s
                                 height: width
                                 radius: width / 2
-                                clip: true
                                 color: "#e3edf7"
-                                Image {
+                                GambarBulat {
                                     anchors.fill: parent
                                     source: kat.thumbnail
-                                    fillMode: Image.PreserveAspectCrop
-                                    sourceSize.width: 96
-                                    asynchronous: true
                                 }
                             }
                             Text {

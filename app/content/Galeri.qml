@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtQuick.Controls
 import App
 
@@ -63,7 +64,9 @@ Rectangle {
                     anchors.fill: parent
                     source: entri.gambar
                     fillMode: Image.PreserveAspectCrop
-                    sourceSize.width: 280
+                    // Decoded at the size drawn, in device pixels: sharp on HiDPI screens too.
+                    sourceSize.width: Math.max(1, Math.ceil(width * Screen.devicePixelRatio))
+                    sourceSize.height: Math.max(1, Math.ceil(height * Screen.devicePixelRatio))
                     asynchronous: true
                 }
                 Tekan { nama: entri.judul; onDitekan: logika.buka(entri.idGaleri) }

@@ -55,7 +55,6 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 64 * page.s
                 height: width
-                maskColor: Tema.biruTua
                 maskRadius: width / 2
                 warnaFokus: "white"
             }
@@ -98,11 +97,32 @@ Rectangle {
                     Tekan { nama: modelData.label; warnaFokus: "white"; onDitekan: logika.bukaLayar(modelData.screen) }
                 }
             }
+            // An outlined white button, as the drawer's other marks are white on blue.
             Button {
+                id: keluar
                 objectName: "logout"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Logout"
                 font.pixelSize: 14 * page.s
+                font.bold: true
+                leftPadding: 22 * page.s
+                rightPadding: 22 * page.s
+                topPadding: 8 * page.s
+                bottomPadding: 8 * page.s
+                contentItem: Text {
+                    text: keluar.text
+                    font: keluar.font
+                    color: keluar.down ? Tema.biruTua : "white"
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                background: Rectangle {
+                    radius: height / 2
+                    color: keluar.down ? "white" : "transparent"
+                    border.width: Math.max(1, 1.5 * page.s)
+                    border.color: "white"
+                    CincinFokus { kontrol: keluar; lengkung: parent.radius }
+                }
                 onClicked: Dialogs.notiflogout()
             }
         }
@@ -187,7 +207,6 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 50 * page.s
                         height: width
-                        maskColor: Tema.latar
                         maskRadius: width / 2
                     }
                 }

@@ -6,7 +6,6 @@ Item {
     id: carousel
     objectName: "ZEVABanner"
     readonly property real s: Fungsi.s
-    property color latar: Tema.latar
     property int current: 0
     // A page of the carousel has the keyboard focus: it stays still, and the
     // focus follows the page Left and Right turn to (made only once the
@@ -73,14 +72,11 @@ Item {
                 height: parent.height
                 radius: 14 * carousel.s
                 color: "#e0e0e0"
-                clip: true
-                Image {
+                GambarBulat {
                     anchors.fill: parent
                     source: page.thumbnail
-                    fillMode: Image.PreserveAspectCrop
-                    asynchronous: true
+                    radius: parent.radius
                 }
-                RoundMask { anchors.fill: parent; color: carousel.latar; radius: parent.radius }
                 Tekan {
                     id: tekan
                     focus: true

@@ -57,7 +57,7 @@ Rectangle {
             objectName: "gulir-" + isian.judul
             visible: logika.editMode && isian.banyakBaris
             width: parent.width
-            height: Math.min(panjang.implicitHeight, 5 * 26 * page.s + panjang.topPadding + panjang.bottomPadding)
+            height: Math.max(48 * page.s, Math.min(panjang.implicitHeight, 5 * 28 * page.s + panjang.topPadding + panjang.bottomPadding))
             clip: true
             background: Rectangle { radius: 12 * page.s; color: "#f5f9fd" }
             TextArea {
@@ -65,7 +65,13 @@ Rectangle {
                 objectName: "isianPanjang-" + isian.judul
                 placeholderText: isian.petunjuk
                 wrapMode: TextEdit.Wrap
-                font.pixelSize: 18 * page.s
+                // As the one-line fields: their type, padding and hint colour.
+                font.pixelSize: 20 * page.s
+                leftPadding: 14 * page.s
+                rightPadding: 14 * page.s
+                topPadding: 11 * page.s
+                bottomPadding: 11 * page.s
+                placeholderTextColor: "#a0aab4"
                 color: Tema.teks
                 text: isian.nilai
                 background: null
@@ -120,23 +126,19 @@ Rectangle {
                     anchors.centerIn: parent
                     width: 108 * page.s
                     height: width
-                    Image {
+                    // A camera's photo can be large: decoded off the
+                    // interface thread, at the size shown.
+                    GambarBulat {
                         objectName: "fotoDipilih"
                         visible: logika.foto !== ""
                         anchors.fill: parent
                         source: logika.foto
-                        fillMode: Image.PreserveAspectCrop
-                        // A camera's photo can be large: decoded off the
-                        // interface thread, at the size shown.
-                        asynchronous: true
-                        sourceSize.width: width
-                        sourceSize.height: height
                     }
                     AkunProfil2 {
                         visible: logika.foto === ""
                         anchors.fill: parent
+                        maskRadius: width / 2
                     }
-                    RoundMask { anchors.fill: parent; anchors.margins: -1; color: "#42a5f5"; radius: width / 2 }
                     Rectangle {
                         objectName: "tombolKamera"
                         visible: logika.editMode
@@ -209,11 +211,10 @@ Rectangle {
                         spacing: 24 * page.s
                         Repeater {
                             model: [{ label: "Laki Laki", kode: 1 }, { label: "Perempuan", kode: 0 }]
-                            delegate: RadioButton {
+                            delegate: PilihanBulat {
                                 required property var modelData
                                 objectName: "jk-" + modelData.label
                                 text: modelData.label
-                                font.pixelSize: 18 * page.s
                                 checked: AkunForm.jk === modelData.kode
                                 onClicked: AkunForm.jk = modelData.kode
                             }
@@ -248,11 +249,39 @@ Rectangle {
                         font.pixelSize: 18 * page.s
                         color: Tema.teks
                     }
+                    // Drawn as the other fields are, with the calendar's mark at its end.
                     Button {
+                        id: tombolTanggal
                         objectName: "tombolTanggal"
                         visible: logika.editMode
+                        width: parent.width
+                        height: 48 * page.s
                         text: AkunForm.ctanggall === "" ? "Pilih" : AkunForm.ctanggall
-                        font.pixelSize: 16 * page.s
+                        font.pixelSize: 20 * page.s
+                        leftPadding: 14 * page.s
+                        rightPadding: 14 * page.s
+                        contentItem: Item {
+                            Text {
+                                anchors.left: parent.left
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: tombolTanggal.text
+                                font: tombolTanggal.font
+                                color: AkunForm.ctanggall === "" ? "#a0aab4" : Tema.teks
+                            }
+                            Text {
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: "\uF0ED" // calendar
+                                font.family: Tema.ikon
+                                font.pixelSize: 22 * page.s
+                                color: Tema.biru
+                            }
+                        }
+                        background: Rectangle {
+                            radius: 12 * page.s
+                            color: tombolTanggal.down ? "#e3edf7" : "#f5f9fd"
+                            CincinFokus { kontrol: tombolTanggal; lengkung: parent.radius }
+                        }
                         onClicked: tanggal.buka(logika.mulaiTahun(), logika.mulaiBulan(), logika.mulaiHari())
                     }
                 }

@@ -34,8 +34,7 @@ Rectangle {
         Item {
             width: 120 * page.s
             height: width
-            AkunProfil2 { anchors.fill: parent }
-            RoundMask { anchors.fill: parent; anchors.margins: -1; color: "#42a5f5"; radius: width / 2 }
+            AkunProfil2 { anchors.fill: parent; maskRadius: width / 2 }
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter

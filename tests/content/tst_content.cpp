@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QQuickItem>
+#include <QtMath>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -170,6 +171,12 @@ private slots:
         QTRY_VERIFY((cell = view->find("kategori-1")));
         QVERIFY(cell->width() > 0);
         QCOMPARE(cell->height(), cell->width()); // square cells
+        // Covers are decoded at the size they are drawn, in device pixels.
+        QQuickItem *cover = view->find("sampulBuku");
+        QVERIFY(cover);
+        const qreal dpr = view->view.effectiveDevicePixelRatio();
+        QCOMPARE(cover->property("sourceSize").toSize(),
+                 QSize(qCeil(cover->width() * dpr), qCeil(cover->height() * dpr)));
 
         QVERIFY(view->click("kategori-1"));
         QTRY_COMPARE(view->currentName(), QStringLiteral("EBookKategori"));

@@ -132,6 +132,32 @@ private slots:
         QCOMPARE(m_server->countRequests("/api/user/profile"), profiles);
     }
 
+    // The avatar is a circle: its box's corners show the page behind it, its
+    // middle the picture; no edge of a square around it.
+    void avatarIsRound()
+    {
+        auto view = home();
+        QVERIFY(view);
+        QQuickItem *photo = nullptr;
+        for (QQuickItem *p : view->currentItem()->findChildren<QQuickItem *>("photo"))
+            if (p->isVisible() && p->mapToScene({0, 0}).x() > view->view.width() / 2)
+                photo = p;
+        QVERIFY(photo);
+        QTRY_COMPARE(photo->property("status").toInt(), 1); // Image.Ready
+        QVERIFY(view->settle());
+        const QImage shot = view->view.grabWindow();
+        const QPointF at = photo->mapToScene({0, 0});
+        const qreal w = photo->width(), dpr = shot.devicePixelRatio();
+        const auto pixel = [&](qreal x, qreal y) { return shot.pixelColor(QPoint(int((at.x() + x) * dpr), int((at.y() + y) * dpr))); };
+        const QColor page("#f3f8fe");
+        for (const QPointF corner : {QPointF(1, 1), QPointF(w - 1.5, 1), QPointF(1, w - 1.5), QPointF(w - 1.5, w - 1.5)})
+            QCOMPARE(pixel(corner.x(), corner.y()).name(), page.name());
+        // Just inside the circle's edge on each side: the picture.
+        for (const QPointF side : {QPointF(w / 2, 2.5), QPointF(2.5, w * 0.4), QPointF(w - 2.5, w * 0.4)})
+            QVERIFY2(pixel(side.x(), side.y()) != page && pixel(side.x(), side.y()).lightness() > 100,
+                     qPrintable(pixel(side.x(), side.y()).name()));
+    }
+
     void greetingAndPhoto()
     {
         const QString photo = m_server->baseUrl() + "storage/foto-budi.png";
