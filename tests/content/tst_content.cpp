@@ -554,11 +554,13 @@ private slots:
         QTest::addColumn<int>("pages");
         QTest::addColumn<QSizeF>("points");
         QTest::newRow("one small page: own size") << 1 << QSizeF(360, 240);
-        QTest::newRow("300 pages, taller than the window: scaled down") << 300 << QSizeF(595, 842);
+        QTest::newRow("300 pages, unreadable whole: fitted to the width") << 300 << QSizeF(595, 842);
         QTest::newRow("not a PDF") << 0 << QSizeF();
     }
-    // The reader opens page 1 at its own size or scaled down, centred; further
-    // pages through the arrows and the keyboard; a damaged file shows nothing.
+    // The reader opens page 1 at its own size, centred, or, when the whole
+    // page would be too small to read, fitted to the width from its top;
+    // further pages through the arrows and the keyboard; a damaged file shows
+    // nothing.
     void readerPages()
     {
         QFETCH(int, pages);
@@ -596,12 +598,16 @@ private slots:
             QTRY_VERIFY(halaman->property("tergambar").toBool());
             QQuickItem *area = nullptr;
             QTRY_VERIFY((area = view.find("areaHalaman")));
-            const qreal scale = std::min({1.0, area->width() / points.width(), area->height() / points.height()});
-            QVERIFY(points.height() < area->height() ? scale == 1.0 : scale < 1.0);
+            const bool whole = points.height() < area->height();
+            const qreal scale = whole ? 1.0 : area->width() / points.width();
             QCOMPARE(QSizeF(halaman->width(), halaman->height()),
                      QSizeF(std::floor(points.width() * scale), std::floor(points.height() * scale)));
             const QPointF centre = halaman->mapToItem(area, QPointF(halaman->width() / 2, halaman->height() / 2));
-            QVERIFY(qAbs(centre.x() - area->width() / 2) <= 1 && qAbs(centre.y() - area->height() / 2) <= 1);
+            QVERIFY(qAbs(centre.x() - area->width() / 2) <= 1);
+            if (whole)
+                QVERIFY(qAbs(centre.y() - area->height() / 2) <= 1);
+            else
+                QCOMPARE(halaman->mapToItem(area, QPointF(0, 0)).y(), 0.0); // its top first
             QCOMPARE(view.find("navigasiHalaman")->isVisible(), pages > 1);
             // Page 1 is drawn, not the whole book.
             QCOMPARE(state->halaman(), 1);
@@ -626,6 +632,11 @@ private slots:
                     QCoreApplication::sendEvent(&view.view, &e);
                 }
             };
+            // Whole pages, so that the wheel turns rather than scrolls.
+            view.press(Qt::Key_0, Qt::ControlModifier);
+            QQuickItem *area = view.find("areaHalaman");
+            while (halaman->height() > area->height())
+                view.press(Qt::Key_Minus, Qt::ControlModifier);
             roda({120});
             QCOMPARE(state->halaman(), 298);
             roda({-15, -15, -15, -15, -15, -15, -15, -15});
@@ -644,6 +655,67 @@ private slots:
 
     // Every Tab stop of a bought book's page and of the reader shows that it
     // has the focus.
+    // On a laptop screen a book is readable as it opens: fitted to the
+    // width, its 9 pt text at least 11 px tall; Down and Page Down read on
+    // within the page, then turn; Ctrl with +, - or the wheel zooms and Ctrl+0
+    // fits again; the page-turn bar fades while reading and comes back with
+    // a key or the mouse.
+    void readerFitsTheWidthAndZooms()
+    {
+        AppView view;
+        view.view.resize(1366, 768);
+        PlatformServices::instance().add<PdfRenderer>(&m_pdf);
+        const QString path = view.platform.paths.temporary.filePath("buku.pdf");
+        const QSizeF points(595, 842);
+        QVERIFY(tulisPdf(path, 3, points));
+        QVERIFY(view.load());
+        Navigator::instance().replace(Layar::ZEVAPDFViewer, {{"berkas", path}, {"kembali", int(Layar::Home)}});
+        QTRY_COMPARE(view.currentName(), QStringLiteral("ZEVAPDFViewer"));
+        ZEVAPDFViewerState *state = nullptr;
+        QQuickItem *halaman = nullptr, *area = nullptr, *bar = nullptr;
+        QTRY_VERIFY((state = view.currentItem()->findChild<ZEVAPDFViewerState *>()));
+        QTRY_VERIFY((halaman = view.find("halamanPdf")) && halaman->property("tergambar").toBool());
+        QVERIFY((area = view.find("areaHalaman")) && (bar = view.find("navigasiHalaman")));
+        const auto skala = [&] { return halaman->width() / points.width(); };
+        QVERIFY2(9 * skala() >= 11, qPrintable(QString::number(9 * skala())));
+        QCOMPARE(halaman->width(), std::floor(area->width()));
+
+        // Reading on within page 1, then to the top of page 2.
+        view.press(Qt::Key_Down);
+        QTRY_VERIFY(area->property("contentY").toReal() > 0);
+        QCOMPARE(state->halaman(), 1);
+        for (int i = 0; i < 10 && state->halaman() == 1; ++i)
+            view.press(Qt::Key_PageDown);
+        QCOMPARE(state->halaman(), 2);
+        QCOMPARE(area->property("contentY").toReal(), 0.0);
+        view.press(Qt::Key_Up); // back into the foot of page 1
+        QCOMPARE(state->halaman(), 1);
+        QVERIFY(area->property("contentY").toReal() > 0);
+
+        // Zoom, and back to the fit.
+        const qreal fitted = halaman->width();
+        view.press(Qt::Key_Plus, Qt::ControlModifier);
+        QTRY_COMPARE(halaman->width(), std::floor(points.width() * fitted / points.width() * 1.25));
+        const QPointF at = area->mapToScene(QPointF(area->width() / 2, area->height() / 2));
+        QWheelEvent wheel(at, view.view.mapToGlobal(at), QPoint(0, -30), QPoint(0, -120), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&view.view, &wheel);
+        QTRY_COMPARE(halaman->width(), fitted);
+        view.press(Qt::Key_Minus, Qt::ControlModifier);
+        QVERIFY(halaman->width() < fitted);
+        QCOMPARE(state->halaman(), 1); // zooming never turns a page
+        view.press(Qt::Key_0, Qt::ControlModifier);
+        QTRY_COMPARE(halaman->width(), fitted);
+        QTRY_VERIFY(halaman->property("tergambar").toBool());
+
+        // The bar fades while nothing happens, and comes back with a key.
+        QTRY_COMPARE_WITH_TIMEOUT(bar->opacity(), 0.0, 5000);
+        QVERIFY(bar->isVisible());
+        view.press(Qt::Key_Right);
+        QTRY_COMPARE(bar->opacity(), 1.0);
+        QCOMPARE(state->halaman(), 2);
+    }
+
     void focusIsSeen()
     {
         auto view = detail("3", Kembali::ke(Layar::EBookBiasa));
