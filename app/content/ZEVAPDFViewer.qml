@@ -128,8 +128,17 @@ Rectangle {
                 while (sisa >= 120) { sisa -= 120; logika.mundur() }
             }
         }
+        // Only a real movement counts: Qt Quick repeats hover events at a
+        // still pointer while anything animates (the bar's own fade).
         HoverHandler {
-            onPointChanged: page.tunjukkanBar()
+            property point terakhir: Qt.point(-1, -1)
+            onPointChanged: {
+                const p = point.scenePosition
+                if (Math.abs(p.x - terakhir.x) + Math.abs(p.y - terakhir.y) < 2)
+                    return
+                terakhir = p
+                page.tunjukkanBar()
+            }
         }
     }
 
@@ -164,7 +173,7 @@ Rectangle {
         objectName: "navigasiHalaman"
         // Faded out while reading, never gone: the pointer on its way to it shows it first.
         property bool tampil: true
-        readonly property bool dipakai: arahBar.hovered || sebelumnya.activeFocus || berikutnya.activeFocus
+        readonly property bool dipakai: arahBar.hovered || sebelumnya.visualFocus || berikutnya.visualFocus
         opacity: tampil || dipakai ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 200 } }
         HoverHandler { id: arahBar }
