@@ -3,8 +3,8 @@ import QtQuick.Controls
 import App
 
 // A book kept on this device, one page at a time. A page is shown whole
-// when its text is readable so (or at its own size, never enlarged), and
-// fitted to the width otherwise, scrolling within it; Ctrl with the wheel or
+// when its text is readable so (enlarged at most to that readable size),
+// and fitted to the width otherwise, scrolling within it; Ctrl with the wheel or
 // with + and - zooms, Ctrl+0 fits again. Page 1 comes first; the arrows, the
 // keyboard and the mouse wheel turn the pages. The page-turn bar shows when
 // the mouse moves or a key is pressed, and fades while the candidate reads.
@@ -18,11 +18,11 @@ Rectangle {
 
     // Body text (about 10 pt) drawn at least 11 px tall.
     readonly property real skalaTerbaca: 1.1
-    // The whole page, never enlarged; the width of the page area.
+    // The whole page, enlarged at most to the readable size; the width of the page area.
     readonly property real skalaHalaman: logika.ukuran.width > 0 && logika.ukuran.height > 0
-        ? Math.min(1, gulir.width / logika.ukuran.width, gulir.height / logika.ukuran.height) : 0
+        ? Math.min(skalaTerbaca, gulir.width / logika.ukuran.width, gulir.height / logika.ukuran.height) : 0
     readonly property real skalaLebar: logika.ukuran.width > 0 ? gulir.width / logika.ukuran.width : 0
-    readonly property bool pasLebar: skalaHalaman < 1 && skalaHalaman < skalaTerbaca
+    readonly property bool pasLebar: skalaHalaman < skalaTerbaca
     property real zoom: 1
     readonly property real skala: (pasLebar ? skalaLebar : skalaHalaman) * zoom
 

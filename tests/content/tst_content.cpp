@@ -553,12 +553,13 @@ private slots:
     {
         QTest::addColumn<int>("pages");
         QTest::addColumn<QSizeF>("points");
-        QTest::newRow("one small page: own size") << 1 << QSizeF(360, 240);
+        QTest::newRow("one small page: whole, enlarged to the readable size") << 1 << QSizeF(360, 240);
         QTest::newRow("300 pages, unreadable whole: fitted to the width") << 300 << QSizeF(595, 842);
         QTest::newRow("not a PDF") << 0 << QSizeF();
     }
-    // The reader opens page 1 at its own size, centred, or, when the whole
-    // page would be too small to read, fitted to the width from its top;
+    // The reader opens page 1 whole, centred, at a readable size (enlarged at
+    // most to that), or, when the whole page would be too small to read,
+    // fitted to the width from its top;
     // further pages through the arrows and the keyboard; a damaged file shows
     // nothing.
     void readerPages()
@@ -598,8 +599,9 @@ private slots:
             QTRY_VERIFY(halaman->property("tergambar").toBool());
             QQuickItem *area = nullptr;
             QTRY_VERIFY((area = view.find("areaHalaman")));
-            const bool whole = points.height() < area->height();
-            const qreal scale = whole ? 1.0 : area->width() / points.width();
+            const qreal readable = 1.1; // 10 pt text at 11 px
+            const bool whole = points.height() * readable <= area->height();
+            const qreal scale = whole ? readable : area->width() / points.width();
             QCOMPARE(QSizeF(halaman->width(), halaman->height()),
                      QSizeF(std::floor(points.width() * scale), std::floor(points.height() * scale)));
             const QPointF centre = halaman->mapToItem(area, QPointF(halaman->width() / 2, halaman->height() / 2));
