@@ -1,3 +1,4 @@
+#include "core/appsettings.h"
 #include "desktopservices.h"
 #include "firstframe.h"
 #include "mainappwindow.h"
@@ -22,23 +23,34 @@ int main(int argc, char *argv[])
     DesktopServices::prepareEnvironment();
     // A streaming server that drops the connection must not end the program.
     signal(SIGPIPE, SIG_IGN);
-    // Before any window system is needed.
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("zevanta %s\n", ZEVANTA_VERSION);
-            return 0;
-        }
-        // "--push FILE": hand a push message to the running instance, then
-        // end; no display is needed for that.
-        if (std::strcmp(argv[i], "--push") == 0) {
-            QCoreApplication core(argc, argv);
-            QCoreApplication::setApplicationName(QStringLiteral("zevanta"));
-            QString error;
-            const int code = PushInbox::send(QCoreApplication::arguments().value(i + 1), &error);
-            if (code != 0)
-                qCCritical(lcHost).noquote() << "zevanta:" << error;
-            return code;
-        }
+    // The command line as a whole, before any window system is needed:
+    // help, the version, a push message and mistakes need no display.
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const AppSettings::Perintah perintah = AppSettings::periksaPerintah(args);
+    switch (perintah.tindakan) {
+    case AppSettings::Perintah::Salah:
+        std::fprintf(stderr, "zevanta: %s (see zevanta --help)\n", qPrintable(perintah.pesan));
+        return 2;
+    case AppSettings::Perintah::Bantuan:
+        std::fputs(qPrintable(perintah.pesan), stdout);
+        return 0;
+    case AppSettings::Perintah::Versi:
+        std::printf("zevanta %s\n", ZEVANTA_VERSION);
+        return 0;
+    case AppSettings::Perintah::Push: {
+        // Hands a push message to the running instance, then ends.
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("zevanta"));
+        QString error;
+        const int code = PushInbox::send(perintah.push, &error);
+        if (code != 0)
+            qCCritical(lcHost).noquote() << "zevanta:" << error;
+        return code;
+    }
+    case AppSettings::Perintah::Jalankan:
+        break;
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zevanta"));

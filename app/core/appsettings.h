@@ -1,9 +1,11 @@
 #pragma once
-// The client's settings: one INI file, overridden by environment variables,
-// overridden in turn by command-line options.
+// The client's settings: system-wide defaults (zevanta/zevanta.ini under
+// $XDG_CONFIG_DIRS), overridden by the user's own INI file, overridden by
+// environment variables, overridden in turn by command-line options.
 
 #include "appexport.h"
 
+#include <QMap>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -16,7 +18,10 @@ public:
     QString streamKey;       // secret: never logged
     bool syntheticCamera = false; // a moving test picture as a front camera
     bool fullScreen = true;
-    QString settingsFile;    // where the values above were read from
+    QString settingsFile;    // the user's own settings file
+    // Where each settings key's value came from: "default", a settings
+    // file's path, "environment NAME" or "command line --name".
+    QMap<QString, QString> asal;
 
     // args as from QCoreApplication::arguments() (program name first).
     // Unknown options are ignored so platform options pass through.
@@ -24,4 +29,16 @@ public:
                             const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment());
 
     static QString defaultSettingsFile();
+
+    // The command line as a whole, checked before anything else starts (no
+    // display is needed): what to do, or why it cannot be read.
+    struct Perintah {
+        enum Tindakan { Jalankan, Bantuan, Versi, Push, Salah };
+        Tindakan tindakan = Jalankan;
+        QString push;   // the message file, for Push
+        QString pesan;  // the one-line error, for Salah; the help text, for Bantuan
+    };
+    // args as from main()'s argv (program name first). Qt's own platform
+    // options (-platform, -display, ...) are accepted and left to Qt.
+    static Perintah periksaPerintah(const QStringList &args);
 };

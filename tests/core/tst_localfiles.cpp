@@ -294,6 +294,88 @@ private slots:
         QCOMPARE(s.streamBaseUrl, QStringLiteral("rtmp://file/live/")); // the rest of the file still counts
     }
 
+    // The command line is read whole: help and the version, a push message,
+    // Qt's own options passed through, and a one-line reason for a mistake.
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("tindakan");
+        QTest::addColumn<QString>("pesan");
+        using P = AppSettings::Perintah;
+        QTest::newRow("nothing") << QStringList{} << int(P::Jalankan) << "";
+        QTest::newRow("every option") << QStringList{"--server-url", "https://x/", "--ca-file=/c.pem", "--stream-url",
+                                                     "rtmp://s/", "--stream-key-file", "/k", "--full-screen", "off",
+                                                     "--no-full-screen", "--synthetic-camera", "true", "--settings", "/s.ini"}
+                                      << int(P::Jalankan) << "";
+        QTest::newRow("Qt's own") << QStringList{"-platform", "offscreen", "-reverse", "--display", ":1"}
+                                  << int(P::Jalankan) << "";
+        QTest::newRow("help") << QStringList{"--help"} << int(P::Bantuan) << "ZEVANTA_SERVER_URL";
+        QTest::newRow("short help") << QStringList{"-h"} << int(P::Bantuan) << "server/baseUrl";
+        QTest::newRow("version") << QStringList{"--version"} << int(P::Versi) << "";
+        QTest::newRow("push") << QStringList{"--push", "/m.json"} << int(P::Push) << "";
+        QTest::newRow("misspelt") << QStringList{"--server-ur", "https://x/"} << int(P::Salah) << "server-ur";
+        QTest::newRow("missing value") << QStringList{"--server-url"} << int(P::Salah) << "server-url";
+        QTest::newRow("a secret on the command line") << QStringList{"--stream-key", "rahasia"} << int(P::Salah)
+                                                      << "stream-key";
+        QTest::newRow("stray word") << QStringList{"rahasia"} << int(P::Salah) << "rahasia";
+    }
+    void commandLine()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, tindakan);
+        QFETCH(QString, pesan);
+        const AppSettings::Perintah p = AppSettings::periksaPerintah(QStringList{"zevanta"} + args);
+        QCOMPARE(int(p.tindakan), tindakan);
+        QVERIFY2(p.pesan.contains(pesan), qPrintable(p.pesan));
+        if (p.tindakan == AppSettings::Perintah::Salah)
+            QVERIFY(!p.pesan.contains(u'\n'));
+        if (p.tindakan == AppSettings::Perintah::Push)
+            QCOMPARE(p.push, QStringLiteral("/m.json"));
+        if (p.tindakan == AppSettings::Perintah::Bantuan) {
+            for (const char *shown : {"--server-url", "--ca-file", "--stream-url", "--stream-key-file", "--full-screen",
+                                      "--no-full-screen", "--synthetic-camera", "--settings", "--push", "--version",
+                                      "ZEVANTA_CA_FILE", "stream/keyFile", "XDG_CONFIG_DIRS"})
+                QVERIFY2(p.pesan.contains(QLatin1String(shown)), shown);
+            QVERIFY(!p.pesan.contains("platform"));
+        }
+    }
+
+    // A centre's defaults for every account, beneath the user's own file,
+    // the environment and the command line, in that order; each value says
+    // where it came from.
+    void systemWideDefaults()
+    {
+        QTemporaryDir dir;
+        const QString strong = dir.filePath("kuat"), weak = dir.filePath("lemah");
+        QVERIFY(QDir().mkpath(strong + "/zevanta") && QDir().mkpath(weak + "/zevanta"));
+        put(weak + "/zevanta/zevanta.ini", "[server]\nbaseUrl=https://weak/\ncaFile=/weak.pem\n"
+                                            "[stream]\nbaseUrl=rtmp://weak/\nkey=system-key\n[window]\nfullScreen=false\n");
+        put(strong + "/zevanta/zevanta.ini", "[server]\nbaseUrl=https://strong/\ncaFile=/strong.pem\n");
+        const QString user = dir.filePath("user.ini");
+        put(user, "[server]\ncaFile=/user.pem\n");
+        QVERIFY(QFile::setPermissions(user, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QProcessEnvironment env;
+        env.insert("ZEVANTA_SETTINGS", user);
+        env.insert("XDG_CONFIG_DIRS", strong + ":" + weak);
+        AppSettings s = AppSettings::load({"zevanta"}, env);
+        QCOMPARE(s.serverBaseUrl, QStringLiteral("https://strong/"));   // the first system folder wins
+        QCOMPARE(s.caFile, QStringLiteral("/user.pem"));                // the user's file over both
+        QCOMPARE(s.streamBaseUrl, QStringLiteral("rtmp://weak/"));      // only the weaker one has it
+        QCOMPARE(s.fullScreen, false);
+        QCOMPARE(s.streamKey, QString());                               // never a key from a shared file
+        QCOMPARE(s.asal.value("server/baseUrl"), strong + "/zevanta/zevanta.ini");
+        QCOMPARE(s.asal.value("server/caFile"), user);
+        QCOMPARE(s.asal.value("camera/synthetic"), QStringLiteral("default"));
+
+        env.insert("ZEVANTA_CA_FILE", "/env.pem");
+        env.insert("ZEVANTA_SERVER_URL", "https://env/");
+        s = AppSettings::load({"zevanta", "--server-url", "https://cli/"}, env);
+        QCOMPARE(s.caFile, QStringLiteral("/env.pem"));
+        QCOMPARE(s.serverBaseUrl, QStringLiteral("https://cli/"));
+        QCOMPARE(s.asal.value("server/caFile"), QStringLiteral("environment ZEVANTA_CA_FILE"));
+        QCOMPARE(s.asal.value("server/baseUrl"), QStringLiteral("command line --server-url"));
+    }
+
     void settingsPrecedence()
     {
         QTemporaryDir dir;
