@@ -1,4 +1,5 @@
 #include "core/appsettings.h"
+#include "core/catatanjalan.h"
 #include "desktopservices.h"
 #include "firstframe.h"
 #include "mainappwindow.h"
@@ -52,6 +53,8 @@ int main(int argc, char *argv[])
     case AppSettings::Perintah::Jalankan:
         break;
     }
+    // This run's log for support, in the user's state folder.
+    const bool logged = CatatanJalan::mulai();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zevanta"));
     QApplication::setApplicationVersion(QStringLiteral(ZEVANTA_VERSION));
@@ -66,6 +69,10 @@ int main(int argc, char *argv[])
     const auto bus = std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
 
     const AppSettings settings = AppSettings::load(QApplication::arguments());
+    qCInfo(lcHost).noquote() << "zevanta" << ZEVANTA_VERSION << "started; server" << settings.serverBaseUrl << "from"
+                             << settings.asal.value(QStringLiteral("server/baseUrl"));
+    if (!logged)
+        qCWarning(lcHost).noquote() << "zevanta: no run log, the folder cannot be made:" << CatatanJalan::folderBawaan();
 
     // Read as PNG and nothing else: a reader left to find the format asks
     // every image plugin first (SVG, PDF, GIF, ...), loading them all before

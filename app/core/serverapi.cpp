@@ -355,7 +355,7 @@ void ServerApi::finished(quint64 id, const HttpResult &result)
 
 void ServerApi::fail(Call &call, const QString &why)
 {
-    qCDebug(lcApi).noquote() << "ServerApi: request failed:" << call.path << "-" << why;
+    qCInfo(lcApi).noquote() << "request failed:" << call.path << "-" << why;
     if (call.options.failureDialog)
         Feedback::get().noInternet({});
     if (call.options.onFailure && !call.receiverGone())

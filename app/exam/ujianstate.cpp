@@ -231,7 +231,8 @@ void UjianState::simpan(qint64 id, qint64 jawaban, qint64 questcollId, qint64 ca
     options.urgent = true;
     options.failureDialog = false; // shown here, once until a save succeeds
     options.readAfter401 = true;
-    options.onFailure = [this, seq, savedNo] {
+    options.onFailure = [this, seq, savedNo, id] {
+        qCInfo(lcExam) << "answer to question" << id << "not saved: no answer from the server";
         if (!m_saving || seq != m_saveSeq)
             return;
         if (!m_errorShown)
@@ -267,6 +268,7 @@ void UjianState::simpan(qint64 id, qint64 jawaban, qint64 questcollId, qint64 ca
             }
             Langkah l;
             if (!hasil.is(u"success")) {
+                qCInfo(lcExam) << "answer to question" << id << "not taken by the server";
                 if (!m_errorShown)
                     Dialogs::instance().noResult(kTidakTerjadi);
                 m_errorShown = true;
@@ -275,6 +277,7 @@ void UjianState::simpan(qint64 id, qint64 jawaban, qint64 questcollId, qint64 ca
             }
             m_errorShown = false;
             l.stopSuara = true;
+            qCInfo(lcExam) << "answer to question" << id << "saved";
             catatBerhasil(id, seq, jawaban);
             m_dok.soal(savedNo).dijawab = jawaban;
             if (m_currentNo < jumlahSoal()) {
@@ -471,6 +474,7 @@ void UjianState::selesai()
             if (m_finishInFlight == seq)
                 m_finishInFlight = 0;
             if (Hasil(reply.object()).is(u"success")) {
+                qCInfo(lcExam) << "exam" << m_id << "section finished";
                 Link::instance().setIsUjian(false);
                 Navigator::instance().replace(Layar::Nilai, {{QStringLiteral("ujianId"), m_id}});
             } else {

@@ -58,6 +58,7 @@ void LoginState::createLoginPost()
             Link &link = Link::instance();
             link.setToken(token.toString());
             link.setIsLogin(true);
+            qCInfo(lcSignin) << "signed in";
             if (!SharedFiles().tokenWrite(token.toString()))
                 qCDebug(lcSignin) << "login: the token file could not be written";
             Navigator::instance().replace(Layar::Home);

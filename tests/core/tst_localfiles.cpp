@@ -2,6 +2,8 @@
 
 #include "fakeservices.h"
 #include "core/appsettings.h"
+#include "core/catatanjalan.h"
+#include "core/log.h"
 #include "core/fungsi.h"
 #include "core/link.h"
 #include "core/localfiles.h"
@@ -374,6 +376,40 @@ private slots:
         QCOMPARE(s.serverBaseUrl, QStringLiteral("https://cli/"));
         QCOMPARE(s.asal.value("server/caFile"), QStringLiteral("environment ZEVANTA_CA_FILE"));
         QCOMPARE(s.asal.value("server/baseUrl"), QStringLiteral("command line --server-url"));
+    }
+
+    // One owner-only file per run in an owner-only folder; the oldest runs
+    // go beyond the number kept; a run that logs too much stops at the bound.
+    void runLogWrittenAndPruned()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("state/zevanta");
+        QVERIFY(QDir().mkpath(folder));
+        for (int i = 1; i <= CatatanJalan::kDisimpan + 2; ++i)
+            put(folder + QStringLiteral("/zevanta-2020010%1-000000-000-1.log").arg(i), "old run\n");
+        put(folder + "/catatan.txt", "not ours");
+        QVERIFY(CatatanJalan::mulai(folder));
+        const QString path = CatatanJalan::berkas();
+        qCWarning(lcCore) << "a warning for support";
+        const QString big(64 * 1024, u'x');
+        for (int i = 0; i < 40; ++i) {
+            QTest::ignoreMessage(QtInfoMsg, qPrintable(big)); // kept out of the test's own output
+            qCInfo(lcCore).noquote() << big;
+        }
+        CatatanJalan::selesai();
+        const QStringList runs = QDir(folder).entryList({"zevanta-*.log"}, QDir::Files, QDir::Name);
+        QCOMPARE(runs.size(), CatatanJalan::kDisimpan);
+        QCOMPARE(runs.constLast(), QFileInfo(path).fileName());
+        QVERIFY(!runs.contains("zevanta-20200101-000000-000-1.log"));
+        QVERIFY(QFile::exists(folder + "/catatan.txt"));
+        QCOMPARE(int(QFileInfo(path).permissions() & 0x0FFF), int(QFileDevice::ReadUser | QFileDevice::WriteUser));
+        QCOMPARE(QFileInfo(folder).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+        const QByteArray text = contentOf(path);
+        QVERIFY(text.contains("warning zevanta.core: a warning for support"));
+        QVERIFY(text.size() <= CatatanJalan::kBatas);
+        QVERIFY(text.endsWith("the log of this run is full\n"));
+        qCWarning(lcCore) << "after the end"; // goes nowhere near the file
+        QVERIFY(!contentOf(path).contains("after the end"));
     }
 
     void settingsPrecedence()

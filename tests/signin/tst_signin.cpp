@@ -10,10 +10,14 @@
 #include "signin/loginstate.h"
 #include "signin/register.h"
 #include "core/session.h"
+#include "core/catatanjalan.h"
 
 #include <QQuickItem>
 
 #include <QFile>
+#include <QLoggingCategory>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTest>
@@ -135,6 +139,44 @@ private slots:
         QCOMPARE(Fungsi::instance().cpassword(), QString());
         QCOMPARE(Fungsi::instance().cconf(), QString());
         QCOMPARE(Fungsi::instance().cname(), QStringLiteral("Budi"));
+    }
+
+    // A sign-in through the screen with every debug line switched on: the
+    // run log has the step, and neither the password nor the token.
+    void runLogKeepsNoSecret()
+    {
+        QTemporaryDir folder;
+        QVERIFY(CatatanJalan::mulai(folder.path()));
+        auto selesai = qScopeGuard([] {
+            CatatanJalan::selesai();
+            QLoggingCategory::setFilterRules(QString());
+        });
+        QLoggingCategory::setFilterRules(QStringLiteral("zevanta.*.debug=true"));
+        AppView view(m_server->baseUrl());
+        QVERIFY(view.load());
+        Navigator::instance().replace(Layar::Login);
+        QTRY_COMPARE(view.currentName(), QStringLiteral("Login"));
+        QQuickItem *email = view.find("email"), *password = view.find("password");
+        QVERIFY(email && password);
+        view.click(email);
+        view.press(Qt::Key_A, Qt::ControlModifier);
+        view.type("budi.santoso@contoh.id");
+        view.click(password);
+        view.type("rahasia123");
+        QVERIFY(view.click("masuk"));
+        QTRY_COMPARE(view.currentName(), QStringLiteral("Home"));
+        QVERIFY(waitSettled());
+        const QString token = Link::instance().token();
+        QVERIFY(token.size() > 8);
+        const QString path = CatatanJalan::berkas();
+        CatatanJalan::selesai();
+        QFile log(path);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray text = log.readAll();
+        QVERIFY(text.contains("signed in"));
+        QVERIFY(text.contains("zevanta.api")); // debug lines were on
+        QVERIFY(!text.contains("rahasia123"));
+        QVERIFY(!text.contains(token.toUtf8()));
     }
 
     void emptyFieldSendsNothing()

@@ -1,0 +1,113 @@
+#include "core/catatanjalan.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <memory>
+#include <mutex>
+#include <unistd.h>
+
+namespace {
+
+std::mutex g_kunci;
+QFile *g_berkas = nullptr;        // guarded by g_kunci
+qint64 g_ditulis = 0;             // guarded by g_kunci
+QtMessageHandler g_sebelumnya = nullptr;
+
+const char *jenis(QtMsgType type)
+{
+    switch (type) {
+    case QtDebugMsg: return "debug";
+    case QtInfoMsg: return "info";
+    case QtWarningMsg: return "warning";
+    case QtCriticalMsg: return "critical";
+    case QtFatalMsg: return "fatal";
+    }
+    return "?";
+}
+
+void tulis(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    {
+        std::lock_guard lock(g_kunci);
+        if (g_berkas && g_ditulis < CatatanJalan::kBatas) {
+            QByteArray line = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toUtf8() + ' '
+                + jenis(type) + ' ' + (context.category ? context.category : "default") + ": "
+                + message.toUtf8() + '\n';
+            if (g_ditulis + line.size() >= CatatanJalan::kBatas)
+                line = "... the log of this run is full\n";
+            g_ditulis += g_berkas->write(line);
+            g_berkas->flush(); // what a crash leaves is what support reads
+        }
+    }
+    if (g_sebelumnya)
+        g_sebelumnya(type, context, message);
+}
+
+// `dir`, made if missing, owner-only; false for a link or another account's folder.
+bool folderPribadi(const QString &dir)
+{
+    if (dir.isEmpty() || !QDir().mkpath(dir))
+        return false;
+    const QFileInfo info(dir);
+    if (info.isSymLink() || !info.isDir() || info.ownerId() != ::getuid())
+        return false;
+    return QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+} // namespace
+
+QString CatatanJalan::folderBawaan()
+{
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.isEmpty() || !QDir::isAbsolutePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return state + QStringLiteral("/zevanta");
+}
+
+bool CatatanJalan::mulai(const QString &folder)
+{
+    selesai();
+    if (!folderPribadi(folder))
+        return false;
+    // Named by the time it started, so that names sort as runs do.
+    const QString nama = QStringLiteral("zevanta-%1-%2.log")
+                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")))
+                             .arg(QCoreApplication::applicationPid());
+    auto berkas = std::make_unique<QFile>(folder + u'/' + nama);
+    if (!berkas->open(QIODevice::WriteOnly | QIODevice::NewOnly)
+        || !berkas->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
+    // The oldest runs go; this one counts.
+    QStringList runs = QDir(folder).entryList({QStringLiteral("zevanta-*.log")}, QDir::Files, QDir::Name);
+    while (runs.size() > kDisimpan)
+        QFile::remove(folder + u'/' + runs.takeFirst());
+    {
+        std::lock_guard lock(g_kunci);
+        g_berkas = berkas.release();
+        g_ditulis = 0;
+    }
+    g_sebelumnya = qInstallMessageHandler(tulis);
+    return true;
+}
+
+void CatatanJalan::selesai()
+{
+    std::lock_guard lock(g_kunci);
+    if (!g_berkas)
+        return;
+    qInstallMessageHandler(g_sebelumnya);
+    g_sebelumnya = nullptr;
+    delete g_berkas;
+    g_berkas = nullptr;
+}
+
+QString CatatanJalan::berkas()
+{
+    std::lock_guard lock(g_kunci);
+    return g_berkas ? g_berkas->fileName() : QString();
+}
