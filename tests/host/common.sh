@@ -14,7 +14,8 @@ trap cleanup EXIT
 
 # Per-user folders inside the work folder, as a fresh account has them.
 private_home() {
-  export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
+  export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache \
+    XDG_STATE_HOME=$work/state
   mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
 

@@ -12,7 +12,7 @@ height=800
 start_xvfb $width $height
 start_openbox
 
-QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state" \
   "$zevanta" --server-url https://127.0.0.1:9/ --full-screen on > "$work/zevanta.log" 2>&1 &
 pids+=($!)
 

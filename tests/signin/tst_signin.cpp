@@ -43,6 +43,20 @@ class TestSignin : public QObject {
     Q_OBJECT
     DemoServer *m_server = nullptr;
 
+    // The sign-in screen, its fields filled by typing as the seeded candidate would.
+    static void isiLogin(AppView &view)
+    {
+        Navigator::instance().replace(Layar::Login);
+        QTRY_COMPARE(view.currentName(), QStringLiteral("Login"));
+        QQuickItem *email = view.find("email"), *password = view.find("password");
+        QVERIFY(email && password);
+        view.click(email);
+        view.press(Qt::Key_A, Qt::ControlModifier); // the email of an earlier sign-in stays in the field
+        view.type("budi.santoso@contoh.id");
+        view.click(password);
+        view.type("rahasia123");
+    }
+
     void prepare(TestPlatform &)
     {
         m_server->connectApp();
@@ -118,14 +132,9 @@ private slots:
     {
         AppView view(m_server->baseUrl());
         QVERIFY(view.load());
-        Navigator::instance().replace(Layar::Login);
-        QTRY_COMPARE(view.currentName(), QStringLiteral("Login"));
-        QQuickItem *email = view.find("email"), *password = view.find("password");
-        QVERIFY(email && password);
-        view.click(email);
-        view.type("budi.santoso@contoh.id");
-        view.click(password);
-        view.type("rahasia123");
+        isiLogin(view);
+        QVERIFY(!QTest::currentTestFailed());
+        QQuickItem *password = nullptr;
         QCOMPARE(Fungsi::instance().controllerLoginPassword(), QStringLiteral("rahasia123"));
         Fungsi::instance().setCpassword("rahasia123");
         Fungsi::instance().setCconf("rahasia123");
@@ -154,15 +163,8 @@ private slots:
         QLoggingCategory::setFilterRules(QStringLiteral("zevanta.*.debug=true"));
         AppView view(m_server->baseUrl());
         QVERIFY(view.load());
-        Navigator::instance().replace(Layar::Login);
-        QTRY_COMPARE(view.currentName(), QStringLiteral("Login"));
-        QQuickItem *email = view.find("email"), *password = view.find("password");
-        QVERIFY(email && password);
-        view.click(email);
-        view.press(Qt::Key_A, Qt::ControlModifier);
-        view.type("budi.santoso@contoh.id");
-        view.click(password);
-        view.type("rahasia123");
+        isiLogin(view);
+        QVERIFY(!QTest::currentTestFailed());
         QVERIFY(view.click("masuk"));
         QTRY_COMPARE(view.currentName(), QStringLiteral("Home"));
         QVERIFY(waitSettled());
