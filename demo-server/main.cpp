@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <ctime>
 #include <thread>
 #include <cstring>
 #include <iostream>
@@ -53,6 +54,17 @@ int main(int argc, char *argv[])
         server.new_task_queue = [] { return new httplib::ThreadPool(48); };
         server.set_keep_alive_timeout(1);
         addRoutes(server, backend);
+        // Every answer carries its time, as real servers' do (clients compare clocks with it).
+        server.set_post_routing_handler([](const httplib::Request &, httplib::Response &res) {
+            if (!res.has_header("Date")) {
+                char text[64];
+                const std::time_t now = std::time(nullptr);
+                std::tm utc{};
+                gmtime_r(&now, &utc);
+                std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &utc);
+                res.set_header("Date", text);
+            }
+        });
         // Runs once an answer has been written: "hold" faults wait for it.
         server.set_logger([&faults](const httplib::Request &, const httplib::Response &) { faults.answered(); });
         if (!server.bind_to_port("127.0.0.1", port)) {

@@ -3,6 +3,7 @@
 #include "desktopservices.h"
 #include "firstframe.h"
 #include "mainappwindow.h"
+#include "pemeriksaan.h"
 #include "pushinbox.h"
 #include "platform/platformservices.h"
 #include "shell/app.h"
@@ -49,6 +50,13 @@ int main(int argc, char *argv[])
         if (code != 0)
             qCCritical(lcHost).noquote() << "zevanta:" << error;
         return code;
+    }
+    case AppSettings::Perintah::Periksa: {
+        // The computer checked for an exam, without the interface.
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("zevanta"));
+        QCoreApplication::setOrganizationName(QStringLiteral("zevanta")); // the same folders as the program's
+        return Pemeriksaan(AppSettings::load(QCoreApplication::arguments()), perintah.json).jalankan();
     }
     case AppSettings::Perintah::Jalankan:
         break;

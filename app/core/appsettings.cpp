@@ -9,6 +9,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -84,6 +86,10 @@ AppSettings::Perintah AppSettings::periksaPerintah(const QStringList &args)
     const QCommandLineOption push(QStringLiteral("push"),
                                   QStringLiteral("Hand a push message (a JSON file) to the running client of this account."),
                                   QStringLiteral("FILE"));
+    const QCommandLineOption check(QStringLiteral("check"),
+                                   QStringLiteral("Check this computer for an exam (server, clock, sign-in, disk) "
+                                                  "without the interface; exit status 1 when a check failed."));
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("With --check: the results as JSON."));
     const QCommandLineOption windowed(QStringLiteral("no-full-screen"), QStringLiteral("The same as --full-screen off."));
     parser.addOption(help);
     parser.addOption(version);
@@ -95,6 +101,8 @@ AppSettings::Perintah AppSettings::periksaPerintah(const QStringList &args)
     }
     parser.addOption(windowed);
     parser.addOption(push);
+    parser.addOption(check);
+    parser.addOption(json);
     for (const auto &[name, takesValue] : kQt) {
         QCommandLineOption qt(QLatin1String(name), QString(), takesValue ? QStringLiteral("value") : QString());
         qt.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -121,6 +129,9 @@ AppSettings::Perintah AppSettings::periksaPerintah(const QStringList &args)
         p.pesan = parser.helpText();
     } else if (parser.isSet(version)) {
         p.tindakan = Perintah::Versi;
+    } else if (parser.isSet(check)) {
+        p.tindakan = Perintah::Periksa;
+        p.json = parser.isSet(json);
     } else if (parser.isSet(push)) {
         p.tindakan = Perintah::Push;
         p.push = parser.value(push);
@@ -147,8 +158,9 @@ AppSettings AppSettings::load(const QStringList &args, const QProcessEnvironment
             cli.insert(a.left(eq), a.mid(eq + 1));
         else if (a == u"--no-full-screen")
             cli.insert(QStringLiteral("--full-screen"), QStringLiteral("false"));
-        else if (i + 1 < args.size())
-            cli.insert(a, args.at(++i));
+        else if (i + 1 < args.size() && std::any_of(std::begin(kSemua), std::end(kSemua),
+                                                    [&a](const Option &o) { return a == QLatin1String(o.flag); }))
+            cli.insert(a, args.at(++i)); // only the settings' own options take the next word as their value
     }
 
     AppSettings s;

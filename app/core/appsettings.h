@@ -33,8 +33,9 @@ public:
     // The command line as a whole, checked before anything else starts (no
     // display is needed): what to do, or why it cannot be read.
     struct Perintah {
-        enum Tindakan { Jalankan, Bantuan, Versi, Push, Salah };
+        enum Tindakan { Jalankan, Bantuan, Versi, Push, Periksa, Salah };
         Tindakan tindakan = Jalankan;
+        bool json = false; // Periksa: the results as JSON
         QString push;   // the message file, for Push
         QString pesan;  // the one-line error, for Salah; the help text, for Bantuan
     };

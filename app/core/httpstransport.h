@@ -44,6 +44,7 @@ struct HttpResult {
     bool tooLarge = false; // ended because the body passed HttpRequest::maxBytes
     int status = 0;
     QByteArray contentType;
+    QByteArray date; // the answer's Date header, as sent; "" when none
     QByteArray body;
 };
 

@@ -186,7 +186,9 @@ void ServerApi::send(const QString &address, const std::optional<FormFields> &fi
     const QUrl url(address);
     if (!url.isValid() || url.scheme() != u"https") {
         QTimer::singleShot(0, this, [this, id] {
-            finished(id, HttpResult{QStringLiteral("not an HTTPS address"), 0, {}, {}});
+            HttpResult refused;
+            refused.error = QStringLiteral("not an HTTPS address");
+            finished(id, refused);
         });
         return;
     }

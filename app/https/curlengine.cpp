@@ -96,6 +96,8 @@ struct Job {
         Job &job = *static_cast<Job *>(self);
         const size_t n = size * count;
         const QByteArray line(data, qsizetype(n));
+        if (line.size() > 5 && line.left(5).toLower() == "date:")
+            job.result.date = line.mid(5).trimmed();
         if (line.startsWith("HTTP/")) {
             // "HTTP/1.1 200 OK": each answer, interim ones included, starts with its status line.
             const QList<QByteArray> parts = line.split(' ');

@@ -315,6 +315,7 @@ private slots:
         QTest::newRow("short help") << QStringList{"-h"} << int(P::Bantuan) << "server/baseUrl";
         QTest::newRow("version") << QStringList{"--version"} << int(P::Versi) << "";
         QTest::newRow("push") << QStringList{"--push", "/m.json"} << int(P::Push) << "";
+        QTest::newRow("check") << QStringList{"--check", "--server-url", "https://x/"} << int(P::Periksa) << "";
         QTest::newRow("misspelt") << QStringList{"--server-ur", "https://x/"} << int(P::Salah) << "server-ur";
         QTest::newRow("missing value") << QStringList{"--server-url"} << int(P::Salah) << "server-url";
         QTest::newRow("a secret on the command line") << QStringList{"--stream-key", "rahasia"} << int(P::Salah)
@@ -336,6 +337,7 @@ private slots:
         if (p.tindakan == AppSettings::Perintah::Bantuan) {
             for (const char *shown : {"--server-url", "--ca-file", "--stream-url", "--stream-key-file", "--full-screen",
                                       "--no-full-screen", "--synthetic-camera", "--settings", "--push", "--version",
+                                      "--check", "--json",
                                       "ZEVANTA_CA_FILE", "stream/keyFile", "XDG_CONFIG_DIRS"})
                 QVERIFY2(p.pesan.contains(QLatin1String(shown)), shown);
             QVERIFY(!p.pesan.contains("platform"));
