@@ -1,6 +1,7 @@
 #include "desktopservices.h"
 
 #include "core/appmodule.h"
+#include "core/localfiles.h"
 #include "core/log.h"
 #include "platform/platformservices.h"
 
@@ -185,30 +186,10 @@ bool DesktopLocalNotifications::show(const LocalNotification &n)
     return true;
 }
 
-namespace {
-// `dir`, made if missing, as a directory of this account's own that nobody
-// else may enter (0700); "" when it cannot be made so (a link, or a
-// directory that belongs to another account).
-QString privateDirectory(const QString &dir)
-{
-    if (dir.isEmpty() || !QDir().mkpath(dir))
-        return {};
-    const QFileInfo info(dir);
-    if (info.isSymLink() || !info.isDir() || info.ownerId() != ::getuid())
-        return {};
-    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    if ((info.permissions() & others)
-        && !QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
-        return {};
-    return info.absoluteFilePath();
-}
-} // namespace
-
 QString DesktopPaths::documentsDirectory() const
 {
     // The application's own data folder, not the user's visible Documents.
-    return privateDirectory(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return LocalFiles::folderPribadi(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
 QString DesktopPaths::temporaryDirectory() const
@@ -218,18 +199,18 @@ QString DesktopPaths::temporaryDirectory() const
     // tmpfs of this account's own), else this account's cache folder.
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) {
-        if (const QString dir = privateDirectory(runtime + QStringLiteral("/zevanta")); !dir.isEmpty())
+        if (const QString dir = LocalFiles::folderPribadi(runtime + QStringLiteral("/zevanta")); !dir.isEmpty())
             return dir;
     }
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    return cache.isEmpty() ? QString() : privateDirectory(cache + QStringLiteral("/zevanta/tmp"));
+    return cache.isEmpty() ? QString() : LocalFiles::folderPribadi(cache + QStringLiteral("/zevanta/tmp"));
 }
 
 QString DesktopPaths::cacheDirectory() const
 {
     // On disk, unlike the runtime folder, which is often small and held in memory.
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    return cache.isEmpty() ? QString() : privateDirectory(cache + QStringLiteral("/zevanta/salinan"));
+    return cache.isEmpty() ? QString() : LocalFiles::folderPribadi(cache + QStringLiteral("/zevanta/salinan"));
 }
 
 QVariant DesktopPreferences::value(const QString &key, const QVariant &fallback) const

@@ -1,5 +1,7 @@
 #include "core/catatanjalan.h"
 
+#include "core/localfiles.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -9,7 +11,6 @@
 
 #include <memory>
 #include <mutex>
-#include <unistd.h>
 
 namespace {
 
@@ -48,17 +49,6 @@ void tulis(QtMsgType type, const QMessageLogContext &context, const QString &mes
         g_sebelumnya(type, context, message);
 }
 
-// `dir`, made if missing, owner-only; false for a link or another account's folder.
-bool folderPribadi(const QString &dir)
-{
-    if (dir.isEmpty() || !QDir().mkpath(dir))
-        return false;
-    const QFileInfo info(dir);
-    if (info.isSymLink() || !info.isDir() || info.ownerId() != ::getuid())
-        return false;
-    return QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-}
-
 } // namespace
 
 QString CatatanJalan::folderBawaan()
@@ -72,7 +62,7 @@ QString CatatanJalan::folderBawaan()
 bool CatatanJalan::mulai(const QString &folder)
 {
     selesai();
-    if (!folderPribadi(folder))
+    if (LocalFiles::folderPribadi(folder).isEmpty())
         return false;
     // Named by the time it started, so that names sort as runs do.
     const QString nama = QStringLiteral("zevanta-%1-%2.log")

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <unistd.h>
 
 namespace {
 QString joined(const QString &dir, const QString &name)
@@ -118,4 +119,19 @@ int LocalFiles::hapusSisaTulisan(const QString &dir, const std::function<bool(co
 bool LocalFiles::remove(const QString &path)
 {
     return !path.isEmpty() && QFile::remove(path);
+}
+
+QString LocalFiles::folderPribadi(const QString &dir)
+{
+    if (dir.isEmpty() || !QDir().mkpath(dir))
+        return {};
+    const QFileInfo info(dir);
+    if (info.isSymLink() || !info.isDir() || info.ownerId() != ::getuid())
+        return {};
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if ((info.permissions() & others)
+        && !QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        return {};
+    return info.absoluteFilePath();
 }

@@ -38,6 +38,10 @@ public:
     // The size of a file in bytes; -1 when it is missing or not a file.
     static qint64 ukuran(const QString &path);
     static bool remove(const QString &path);
+    // `dir`, made if missing, as a folder of this account's own that nobody
+    // else may enter (0700); "" when it cannot be made so (a link, or a
+    // folder that belongs to another account).
+    static QString folderPribadi(const QString &dir);
 
     // A write killed before it ended leaves its temporary beside the file,
     // named "<name>.XXXXXX". Removes those in `dir` whose <name> `ours`
