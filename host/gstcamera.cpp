@@ -55,16 +55,7 @@ QString text(const gchar *s)
 
 bool probeMicrophone()
 {
-    GstDeviceMonitor *monitor = gst_device_monitor_new();
-    gst_device_monitor_add_filter(monitor, "Audio/Source", nullptr);
-    bool found = false;
-    if (gst_device_monitor_start(monitor)) {
-        GList *devices = gst_device_monitor_get_devices(monitor);
-        found = devices != nullptr;
-        g_list_free_full(devices, gst_object_unref);
-        gst_device_monitor_stop(monitor);
-    }
-    gst_object_unref(monitor);
+    const bool found = !GstCameraService::devices("Audio/Source").isEmpty();
     microphoneFound = found ? 1 : 0;
     return found;
 }
@@ -130,7 +121,9 @@ QList<CameraInfo> GstCameraService::cameras()
             GstDevice *device = GST_DEVICE(d->data);
             GstStructure *props = gst_device_get_properties(device);
             CameraInfo info;
-            info.name = text(gst_device_get_display_name(device));
+            gchar *name = gst_device_get_display_name(device);
+            info.name = text(name);
+            g_free(name);
             const QString location = props ? text(gst_structure_get_string(props, "api.libcamera.location")) : QString();
             // Front, unless the device says otherwise.
             info.frontFacing = location.isEmpty() || location == u"front";
@@ -158,6 +151,26 @@ QList<CameraInfo> GstCameraService::cameras()
         list << CameraInfo{QStringLiteral("Kamera uji (gambar bergerak)"), true, 270, QString::fromLatin1(kSyntheticId)};
 #endif
     return list;
+}
+
+QStringList GstCameraService::devices(const char *deviceClass)
+{
+    initGst();
+    QStringList names;
+    GstDeviceMonitor *monitor = gst_device_monitor_new();
+    gst_device_monitor_add_filter(monitor, deviceClass, nullptr);
+    if (gst_device_monitor_start(monitor)) {
+        GList *devices = gst_device_monitor_get_devices(monitor);
+        for (GList *d = devices; d; d = d->next) {
+            gchar *name = gst_device_get_display_name(GST_DEVICE(d->data));
+            names << text(name);
+            g_free(name);
+        }
+        g_list_free_full(devices, gst_object_unref);
+        gst_device_monitor_stop(monitor);
+    }
+    gst_object_unref(monitor);
+    return names;
 }
 
 std::unique_ptr<CameraController> GstCameraService::createController(const CameraInfo &camera, Preset picture,

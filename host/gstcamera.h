@@ -33,6 +33,8 @@ public:
                                                        std::optional<Preset> streaming, bool useOpenGL,
                                                        bool enableAudio) override;
     static constexpr const char *kSyntheticId = "synthetic";
+    // The display names of the devices of a GStreamer class ("Audio/Sink").
+    static QStringList devices(const char *deviceClass);
 
 private:
     bool m_synthetic = false;

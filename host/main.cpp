@@ -52,8 +52,18 @@ int main(int argc, char *argv[])
         return code;
     }
     case AppSettings::Perintah::Periksa: {
-        // The computer checked for an exam, without the interface.
-        QCoreApplication core(argc, argv);
+        // The computer checked for an exam, without the interface. With a
+        // display the screen and its renderer are checked too; a display that
+        // cannot be opened falls back to none rather than ending the check.
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+            QByteArray platforms;
+            if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+                platforms += "wayland;";
+            if (qEnvironmentVariableIsSet("DISPLAY"))
+                platforms += "xcb;";
+            qputenv("QT_QPA_PLATFORM", platforms + "offscreen");
+        }
+        QGuiApplication gui(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("zevanta"));
         QCoreApplication::setOrganizationName(QStringLiteral("zevanta")); // the same folders as the program's
         return Pemeriksaan(AppSettings::load(QCoreApplication::arguments()), perintah.json).jalankan();

@@ -13,6 +13,10 @@ public:
     virtual AudioPlayer &audio() = 0;
     virtual CameraService &camera() = 0;
     virtual void setSyntheticCamera(bool on) = 0;
+    // The names of the microphones and of the sound outputs found now (the
+    // system check's questions; they may take a second).
+    virtual QStringList microphones() = 0;
+    virtual QStringList soundOutputs() = 0;
 };
 
 // The library's entry point: a new set of the services, owned by the caller.

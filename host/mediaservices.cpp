@@ -110,6 +110,8 @@ public:
     AudioPlayer &audio() override { return m_audio; }
     CameraService &camera() override { return m_camera; }
     void setSyntheticCamera(bool on) override { m_camera.setSynthetic(on); }
+    QStringList microphones() override { return GstCameraService::devices("Audio/Source"); }
+    QStringList soundOutputs() override { return GstCameraService::devices("Audio/Sink"); }
 
 private:
     DesktopPdfRenderer m_pdf;

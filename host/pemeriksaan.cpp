@@ -6,22 +6,35 @@
 #include "core/localfiles.h"
 #include "core/serverapi.h"
 #include "core/sharedfiles.h"
+#include "core/zevacamera.h"
 #include "desktopservices.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QSettings>
+#include <QSslSocket>
 #include <QStorageInfo>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QUrl>
 
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -30,6 +43,24 @@ namespace {
 
 constexpr int kBatasMs = 10000;                  // each request of a check
 constexpr qint64 kRuangMin = 500LL * 1000 * 1000; // free space below this: a warning
+constexpr int kSertifikatHariMin = 14;            // certificate days left below this: a warning
+constexpr int kKameraDetik = 2;                   // frames counted for this long
+constexpr int kKameraFps = 15;                    // the stream's rate (capture pipeline)
+const QSize kKameraUkuran(320, 240);              // the proctoring stream's size
+const QSize kLayarMin(1024, 640);                 // the screens' design size
+
+// Runs the event loop until `selesai` holds or `ms` pass; whether it held.
+bool tunggu(int ms, const std::function<bool()> &selesai)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!selesai() && clock.elapsed() < ms) {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return selesai();
+}
 
 // One request, waited for here within `limitMs`; nullopt when no answer came in time.
 std::optional<HttpResult> kirim(const AppSettings &settings, const QString &path, const QList<QByteArray> &headers,
@@ -42,6 +73,7 @@ std::optional<HttpResult> kirim(const AppSettings &settings, const QString &path
     request.url = (settings.serverBaseUrl + path).toUtf8();
     request.headers = headers;
     request.maxTimeS = kBatasMs / 1000;
+    request.certificate = true;
     QObject context;
     QEventLoop loop;
     std::optional<HttpResult> result;
@@ -102,6 +134,16 @@ Pemeriksaan::Hasil Pemeriksaan::settings() const
     if (!m_settings.caFile.isEmpty() && !QFileInfo(m_settings.caFile).isReadable())
         return {QStringLiteral("settings"), QStringLiteral("failed"),
                 QStringLiteral("the extra CA file cannot be read: %1").arg(m_settings.caFile)};
+    // The program ignores a key in a file others can read; say why here.
+    const QFileInfo file(m_settings.settingsFile);
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
+                                            | QFileDevice::WriteOther;
+    if (file.exists() && (file.permissions() & others)
+        && QSettings(m_settings.settingsFile, QSettings::IniFormat).contains(QStringLiteral("stream/key")))
+        return {QStringLiteral("settings"), QStringLiteral("failed"),
+                QStringLiteral("the settings file %1 holds a stream key that other accounts can read, so it is not "
+                               "used; make the file private (chmod 600)")
+                    .arg(m_settings.settingsFile)};
     if (!m_settings.streamBaseUrl.isEmpty() && m_settings.streamKey.isEmpty())
         return {QStringLiteral("settings"), QStringLiteral("warning"),
                 reason + QStringLiteral(" - a stream address without a key (an owner-only settings file or a key file)")};
@@ -139,8 +181,21 @@ Pemeriksaan::Hasil Pemeriksaan::server()
         return {QStringLiteral("server"), QStringLiteral("failed"), kataKesalahan(r->error)};
     m_date = r->date;
     m_sentMs = QDateTime::currentMSecsSinceEpoch() - elapsed / 2;
-    return {QStringLiteral("server"), QStringLiteral("ok"),
-            QStringLiteral("%1 answered over a trusted connection in %2 ms").arg(url.host()).arg(elapsed)};
+    QString reason = QStringLiteral("%1 answered over a trusted connection in %2 ms").arg(url.host()).arg(elapsed);
+    if (!r->certSubject.isEmpty())
+        reason += QStringLiteral("; certificate %1").arg(QString::fromUtf8(r->certSubject));
+    // "Dec 15 20:47:28 2027 GMT", a day under 10 padded with a space.
+    const QString expires = QString::fromLatin1(r->certExpires).simplified().remove(QStringLiteral(" GMT"));
+    QDateTime until = QLocale::c().toDateTime(expires, QStringLiteral("MMM d HH:mm:ss yyyy"));
+    if (until.isValid()) {
+        until.setTimeSpec(Qt::UTC);
+        const qint64 days = QDateTime::currentDateTimeUtc().daysTo(until);
+        reason += QStringLiteral(", valid for %1 more days").arg(days);
+        if (days < kSertifikatHariMin)
+            return {QStringLiteral("server"), QStringLiteral("warning"),
+                    reason + QStringLiteral(" - the certificate ends soon; tell the centre")};
+    }
+    return {QStringLiteral("server"), QStringLiteral("ok"), reason};
 }
 
 Pemeriksaan::Hasil Pemeriksaan::clock() const
@@ -192,6 +247,124 @@ Pemeriksaan::Hasil Pemeriksaan::signIn()
     return {QStringLiteral("sign-in"), QStringLiteral("ok"), QStringLiteral("the server accepts the stored sign-in")};
 }
 
+Pemeriksaan::Hasil Pemeriksaan::camera()
+{
+    const auto gagal = [](const QString &why) { return Hasil{QStringLiteral("camera"), QStringLiteral("failed"), why}; };
+    m_media.setSyntheticCamera(m_settings.syntheticCamera);
+    MediaServices *media = m_media.services();
+    if (!media)
+        return gagal(QStringLiteral("the program's media library cannot be loaded; reinstall the program"));
+    const QList<CameraInfo> cameras = media->camera().cameras();
+    if (cameras.isEmpty())
+        return gagal(QStringLiteral("no camera found; connect a webcam, or check that the system sees it"));
+    QStringList names;
+    for (const CameraInfo &c : cameras)
+        names << QStringLiteral("%1 (%2)").arg(c.name, c.frontFacing ? QStringLiteral("front") : QStringLiteral("back"));
+    const std::optional<CameraInfo> chosen = ZevaCamera::depan(cameras);
+    const QString found = QStringLiteral("found %1").arg(names.join(QStringLiteral(", ")));
+    if (!chosen)
+        return gagal(found + QStringLiteral("; none faces the candidate"));
+
+    // Opened as proctoring opens it: the stream's size, no sound.
+    auto controller = media->camera().createController(*chosen, CameraService::Preset::Low, CameraService::Preset::Low,
+                                                       false, false);
+    std::optional<std::pair<bool, CameraError>> opened;
+    controller->initialize([&](bool ok, const CameraError &error) { opened = {ok, error}; });
+    if (!tunggu(kBatasMs, [&] { return opened.has_value(); }))
+        return gagal(found + QStringLiteral("; %1 did not open within 10 s").arg(chosen->name));
+    if (!opened->first)
+        return gagal(found + QStringLiteral("; %1 cannot be opened (%2); close other programs that use the camera")
+                                 .arg(chosen->name, opened->second.description));
+    std::atomic<int> frames{0};
+    controller->setFrameCallback([&frames] { ++frames; });
+    if (!tunggu(5000, [&] { return frames > 0; }))
+        return gagal(found + QStringLiteral("; %1 opened but sends no picture; close other programs that use the camera")
+                                 .arg(chosen->name));
+    frames = 0;
+    tunggu(kKameraDetik * 1000, [] { return false; });
+    const double fps = double(frames) / kKameraDetik;
+    const QSize size = controller->previewFrame().size();
+    controller->setFrameCallback({});
+    controller.reset();
+    const QString reason = found + QStringLiteral("; %1 sends %2x%3 at %4 frames per second")
+                                       .arg(chosen->name)
+                                       .arg(size.width())
+                                       .arg(size.height())
+                                       .arg(fps, 0, 'f', 1);
+    if (size != kKameraUkuran)
+        return gagal(reason + QStringLiteral(", not the stream's %1x%2").arg(kKameraUkuran.width()).arg(kKameraUkuran.height()));
+    if (fps < kKameraFps * 0.8)
+        return {QStringLiteral("camera"), QStringLiteral("warning"),
+                reason + QStringLiteral(", under %1: close programs that load the computer or use the camera").arg(kKameraFps)};
+    return {QStringLiteral("camera"), QStringLiteral("ok"), reason};
+}
+
+Pemeriksaan::Hasil Pemeriksaan::microphone()
+{
+    MediaServices *media = m_media.services();
+    const QStringList found = media ? media->microphones() : QStringList();
+    if (found.isEmpty())
+        return {QStringLiteral("microphone"), QStringLiteral("warning"),
+                QStringLiteral("no microphone found: the proctoring stream will carry silence; connect one if the "
+                               "centre asks for sound")};
+    return {QStringLiteral("microphone"), QStringLiteral("ok"), QStringLiteral("found ") + found.join(QStringLiteral(", "))};
+}
+
+Pemeriksaan::Hasil Pemeriksaan::streamServer() const
+{
+    const auto hasil = [](const char *status, const QString &why) {
+        return Hasil{QStringLiteral("stream-server"), QString::fromLatin1(status), why};
+    };
+    if (m_settings.streamBaseUrl.isEmpty())
+        return hasil("warning", QStringLiteral("no stream address in the settings: proctoring cannot stream"));
+    const QUrl url(m_settings.streamBaseUrl);
+    const bool secure = url.scheme() == u"rtmps";
+    if (!url.isValid() || (url.scheme() != u"rtmp" && !secure) || url.host().isEmpty())
+        return hasil("failed", QStringLiteral("the stream address is not an rtmp address: %1").arg(m_settings.streamBaseUrl));
+    const int port = url.port(secure ? 443 : 1935);
+    // The RTMP handshake (C0+C1, S0+S1+S2, C2) and nothing more: no stream is published.
+    QSslSocket socket;
+    QElapsedTimer clock;
+    clock.start();
+    if (secure)
+        socket.connectToHostEncrypted(url.host(), quint16(port));
+    else
+        socket.connectToHost(url.host(), quint16(port));
+    const bool connected = secure ? socket.waitForEncrypted(kBatasMs) : socket.waitForConnected(kBatasMs);
+    if (!connected)
+        return hasil("failed", QStringLiteral("%1:%2 cannot be reached (%3); the centre's network may block it")
+                                   .arg(url.host())
+                                   .arg(port)
+                                   .arg(socket.errorString()));
+    QByteArray hello(1 + 1536, '\0');
+    hello[0] = 3; // RTMP version
+    for (int i = 9; i < hello.size(); ++i)
+        hello[i] = char(QRandomGenerator::global()->bounded(256));
+    socket.write(hello);
+    QByteArray answer;
+    while (answer.size() < 1 + 2 * 1536 && clock.elapsed() < kBatasMs
+           && (socket.bytesAvailable() > 0 || socket.waitForReadyRead(int(kBatasMs - clock.elapsed()))))
+        answer += socket.read(1 + 2 * 1536 - answer.size());
+    if (answer.size() < 1 + 2 * 1536 || answer[0] != 3)
+        return hasil("failed", QStringLiteral("%1:%2 accepts connections but does not speak RTMP").arg(url.host()).arg(port));
+    socket.write(answer.mid(1, 1536)); // C2 echoes S1
+    socket.waitForBytesWritten(1000);
+    const qint64 elapsed = clock.elapsed();
+    socket.disconnectFromHost();
+    return hasil("ok", QStringLiteral("%1:%2 answered the RTMP handshake in %3 ms").arg(url.host()).arg(port).arg(elapsed));
+}
+
+Pemeriksaan::Hasil Pemeriksaan::sound()
+{
+    MediaServices *media = m_media.services();
+    const QStringList found = media ? media->soundOutputs() : QStringList();
+    if (found.isEmpty())
+        return {QStringLiteral("sound"), QStringLiteral("warning"),
+                QStringLiteral("no sound output found: listening questions cannot be heard; connect speakers or "
+                               "headphones")};
+    return {QStringLiteral("sound"), QStringLiteral("ok"), QStringLiteral("plays on ") + found.join(QStringLiteral(", "))};
+}
+
 Pemeriksaan::Hasil Pemeriksaan::disk() const
 {
     DesktopPaths paths;
@@ -219,9 +392,74 @@ Pemeriksaan::Hasil Pemeriksaan::disk() const
     return {QStringLiteral("disk"), QStringLiteral("ok"), reason};
 }
 
+Pemeriksaan::Hasil Pemeriksaan::display() const
+{
+    const auto hasil = [](const char *status, const QString &why) {
+        return Hasil{QStringLiteral("display"), QString::fromLatin1(status), why};
+    };
+    const QString platform = QGuiApplication::platformName();
+    QScreen *screen = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen()
+                                                                                      : nullptr;
+    if (!screen || platform == u"offscreen" || platform == u"minimal")
+        return hasil("ok", QStringLiteral("not checked: no display in this session (run the check on the computer's "
+                                          "own screen)"));
+    const QString system = platform == u"xcb" ? QStringLiteral("X11")
+                           : platform.startsWith(u"wayland") ? QStringLiteral("Wayland")
+                                                              : platform;
+    const QSize size = screen->size();
+    QString reason = QStringLiteral("%1x%2 at scale %3 on %4")
+                         .arg(size.width())
+                         .arg(size.height())
+                         .arg(screen->devicePixelRatio())
+                         .arg(system);
+    // The renderer the screens are drawn with.
+    QString renderer;
+    QOpenGLContext context;
+    QOffscreenSurface surface;
+    surface.create();
+    if (context.create() && context.makeCurrent(&surface)) {
+        renderer = QString::fromLatin1(reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER)));
+        context.doneCurrent();
+    }
+    reason += QStringLiteral(", OpenGL renderer %1").arg(renderer.isEmpty() ? QStringLiteral("none") : renderer);
+    QStringList warnings;
+    if (size.width() < kLayarMin.width() || size.height() < kLayarMin.height())
+        warnings << QStringLiteral("the screen is smaller than the %1x%2 the screens are laid out for")
+                        .arg(kLayarMin.width())
+                        .arg(kLayarMin.height());
+    const QString r = renderer.toLower();
+    if (renderer.isEmpty() || r.contains(u"llvmpipe") || r.contains(u"softpipe") || r.contains(u"software"))
+        warnings << QStringLiteral("software rendering: animations may stutter; install the graphics driver");
+    if (!warnings.isEmpty())
+        return hasil("warning", reason + QStringLiteral(" - ") + warnings.join(QStringLiteral("; ")));
+    return hasil("ok", reason);
+}
+
+Pemeriksaan::Hasil Pemeriksaan::notifications() const
+{
+    const auto hasil = [](const char *status, const QString &why) {
+        return Hasil{QStringLiteral("notifications"), QString::fromLatin1(status), why};
+    };
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return hasil("warning", QStringLiteral("no session bus: messages from the centre show only in the program's "
+                                               "own list"));
+    const QDBusMessage reply = bus.call(
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Notifications"),
+                                       QStringLiteral("/org/freedesktop/Notifications"),
+                                       QStringLiteral("org.freedesktop.Notifications"),
+                                       QStringLiteral("GetServerInformation")),
+        QDBus::Block, 3000);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() < 3)
+        return hasil("warning", QStringLiteral("no notification service answers: messages from the centre show only "
+                                               "in the program's own list"));
+    return hasil("ok", QStringLiteral("%1 %2 answers").arg(reply.arguments().at(0).toString(),
+                                                            reply.arguments().at(2).toString()));
+}
+
 void Pemeriksaan::cetak(const Hasil &h) const
 {
-    std::printf("%-10s %-8s %s\n", qPrintable(h.check), qPrintable(h.status), qPrintable(h.reason));
+    std::printf("%-14s %-8s %s\n", qPrintable(h.check), qPrintable(h.status), qPrintable(h.reason));
     std::fflush(stdout);
 }
 
@@ -229,8 +467,15 @@ int Pemeriksaan::jalankan()
 {
     const QList<std::pair<const char *, std::function<Hasil()>>> langkah{
         {"settings", [this] { return settings(); }}, {"server", [this] { return server(); }},
-        {"clock", [this] { return clock(); }},       {"sign-in", [this] { return signIn(); }},
-        {"disk", [this] { return disk(); }}};
+        {"clock", [this] { return clock(); }},
+        {"sign-in", [this] { return signIn(); }},
+        {"camera", [this] { return camera(); }},
+        {"microphone", [this] { return microphone(); }},
+        {"stream-server", [this] { return streamServer(); }},
+        {"sound", [this] { return sound(); }},
+        {"disk", [this] { return disk(); }},
+        {"display", [this] { return display(); }},
+        {"notifications", [this] { return notifications(); }}};
     QList<Hasil> semua;
     for (const auto &[nama, periksa] : langkah) {
         // What is running, while it runs (a check can take seconds).

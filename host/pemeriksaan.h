@@ -6,6 +6,7 @@
 // the end instead. Nothing secret is printed (the token, the stream key).
 
 #include "core/appsettings.h"
+#include "desktopservices.h"
 
 #include <QList>
 #include <QString>
@@ -13,7 +14,7 @@
 class Pemeriksaan {
 public:
     struct Hasil {
-        QString check;  // settings, server, clock, sign-in, disk
+        QString check;  // settings, server, clock, sign-in, camera, microphone, stream-server, sound, disk, display, notifications
         QString status; // ok, warning, failed
         QString reason;
     };
@@ -27,13 +28,20 @@ public:
     Hasil server();
     Hasil clock() const;
     Hasil signIn();
+    Hasil camera();
+    Hasil microphone();
+    Hasil streamServer() const;
+    Hasil sound();
     Hasil disk() const;
+    Hasil display() const;
+    Hasil notifications() const;
 
 private:
     void cetak(const Hasil &h) const;
 
     AppSettings m_settings;
     bool m_json;
+    MediaModule m_media; // loaded by the first device check
     QByteArray m_date; // the server's Date header from the server check
     qint64 m_sentMs = 0;
 };

@@ -87,7 +87,8 @@ AppSettings::Perintah AppSettings::periksaPerintah(const QStringList &args)
                                   QStringLiteral("Hand a push message (a JSON file) to the running client of this account."),
                                   QStringLiteral("FILE"));
     const QCommandLineOption check(QStringLiteral("check"),
-                                   QStringLiteral("Check this computer for an exam (server, clock, sign-in, disk) "
+                                   QStringLiteral("Check this computer for an exam (server, clock, camera, stream, "
+                                                  "sound, disk, display...) "
                                                   "without the interface; exit status 1 when a check failed."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("With --check: the results as JSON."));
     const QCommandLineOption windowed(QStringLiteral("no-full-screen"), QStringLiteral("The same as --full-screen off."));

@@ -37,6 +37,9 @@ struct HttpRequest {
     // `tooLarge`; so does the whole request lasting longer than maxTimeS.
     qint64 maxBytes = 8 * 1024 * 1024;
     long maxTimeS = 300;
+    // Keep the server certificate's subject and expiry in the result (the
+    // system check shows them).
+    bool certificate = false;
 };
 
 struct HttpResult {
@@ -45,6 +48,10 @@ struct HttpResult {
     int status = 0;
     QByteArray contentType;
     QByteArray date; // the answer's Date header, as sent; "" when none
+    // With HttpRequest::certificate: the server's own certificate, as the TLS
+    // library prints them ("CN = ...", "Dec 15 20:47:28 2027 GMT").
+    QByteArray certSubject;
+    QByteArray certExpires;
     QByteArray body;
 };
 

@@ -173,6 +173,8 @@ struct Job {
         curl_easy_setopt(c, CURLOPT_TIMEOUT, request.maxTimeS);
         // A declared length over the limit ends the transfer before its body.
         curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.maxBytes));
+        if (request.certificate)
+            curl_easy_setopt(c, CURLOPT_CERTINFO, 1L);
         curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, write);
         curl_easy_setopt(c, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, header);
@@ -213,8 +215,25 @@ struct Job {
             char *contentType = nullptr;
             if (curl_easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &contentType) == CURLE_OK && contentType)
                 result.contentType = contentType;
+            if (request.certificate)
+                readCertificate();
             if (request.received)
                 post([f = request.received, b = qint64(result.body.size())] { f(b); });
+        }
+    }
+
+    // The first certificate of the chain is the server's own.
+    void readCertificate()
+    {
+        curl_certinfo *info = nullptr;
+        if (curl_easy_getinfo(easy, CURLINFO_CERTINFO, &info) != CURLE_OK || !info || info->num_of_certs < 1)
+            return;
+        for (curl_slist *field = info->certinfo[0]; field; field = field->next) {
+            const QByteArray line(field->data);
+            if (line.startsWith("Subject:"))
+                result.certSubject = line.mid(8).trimmed();
+            else if (line.startsWith("Expire date:"))
+                result.certExpires = line.mid(12).trimmed();
         }
     }
 
