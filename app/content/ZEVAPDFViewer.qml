@@ -87,7 +87,8 @@ Rectangle {
             objectName: "halamanPdf"
             visible: !logika.loading
             sumber: logika
-            halaman: logika.loading ? 0 : logika.halaman
+            // Page 1 is asked for as soon as the book is open; shown once drawn.
+            halaman: logika.jumlahHalaman > 0 ? logika.halaman : 0
             // Drawn at the size shown (HalamanPdf renders at its own size).
             width: Math.floor(logika.ukuran.width * page.skala)
             height: Math.floor(logika.ukuran.height * page.skala)

@@ -219,11 +219,15 @@ void EBookDetailState::baca()
     const QString sementara = berkasSementara(m_id);
     ambilPdf([this, sementara](const QByteArray &pdf) {
         // Readable by its owner only; removed when the reader closes.
-        if (!LocalFiles::write(sementara, pdf, LocalFiles::Access::OwnerOnly)) {
-            Dialogs::instance().noResult(QStringLiteral("Gagal menyimpan buku"));
-            return;
-        }
-        bukaViewer(sementara);
+        m_pdfBerjalan = true; // until it is written
+        LocalFiles::writeInBackground(sementara, pdf, LocalFiles::Access::OwnerOnly, this, [this, sementara](bool ok) {
+            m_pdfBerjalan = false;
+            if (!ok) {
+                Dialogs::instance().noResult(QStringLiteral("Gagal menyimpan buku"));
+                return;
+            }
+            bukaViewer(sementara);
+        });
     });
 }
 
@@ -243,13 +247,18 @@ void EBookDetailState::download()
         return;
     }
     ambilPdf([this, dokumen](const QByteArray &pdf) {
-        if (!LocalFiles::write(dokumen, pdf)) {
-            Dialogs::instance().noResult(QStringLiteral("Gagal menyimpan buku"));
-            return;
-        }
-        m_diunduh = true;
-        berhasil(QStringLiteral("Berhasil mendownload ebook"));
-        emit changed();
+        // Kept even when the candidate leaves the page before it is written.
+        m_pdfBerjalan = true; // until it is written
+        LocalFiles::writeInBackground(dokumen, pdf, LocalFiles::Access::Normal, this, [this](bool ok) {
+            m_pdfBerjalan = false;
+            if (!ok) {
+                Dialogs::instance().noResult(QStringLiteral("Gagal menyimpan buku"));
+                return;
+            }
+            m_diunduh = true;
+            berhasil(QStringLiteral("Berhasil mendownload ebook"));
+            emit changed();
+        });
     });
 }
 

@@ -10,7 +10,9 @@
 #include <QDebug>
 #include <QPainter>
 #include <QQuickWindow>
-#include <QTimer>
+#include <QMutex>
+#include <QThread>
+#include <optional>
 
 namespace {
 // Pictures kept: the page shown and the ones just before and after.
@@ -18,15 +20,90 @@ constexpr int kCache = 3;
 // No page is drawn larger than this on its long side (a poster-sized page
 // would otherwise take hundreds of megabytes).
 constexpr int kMaxSisi = 4096;
-
-QSize ukuranPiksel(QSizeF points)
-{
-    QSize size = points.toSize();
-    if (size.width() > kMaxSisi || size.height() > kMaxSisi)
-        size.scale(kMaxSisi, kMaxSisi, Qt::KeepAspectRatio);
-    return size;
-}
 } // namespace
+
+// The document and its drawing, on the viewer's own thread. One page is
+// waiting at most: a newer request replaces it, so turning quickly through
+// pages draws only where the reader stops.
+class PekerjaPdf : public QObject {
+public:
+    struct Permintaan {
+        int halaman;
+        QSize pixels;
+    };
+
+    explicit PekerjaPdf(ZEVAPDFViewerState *viewer)
+        : m_viewer(viewer)
+    {
+    }
+
+    // These three run on the viewer's thread.
+    void minta(Permintaan p)
+    {
+        {
+            QMutexLocker lock(&m_mutex);
+            m_berikut = p;
+        }
+        QMetaObject::invokeMethod(this, [this] { gambarBerikut(); }, Qt::QueuedConnection);
+    }
+    void buka(const QString &berkas)
+    {
+        QMetaObject::invokeMethod(this, [this, berkas] { muat(berkas); }, Qt::QueuedConnection);
+    }
+    // The viewer is going: nothing more is handed to it.
+    void lepas()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_viewer = nullptr;
+        m_berikut.reset();
+    }
+
+private:
+    // `f` runs on the viewer's thread, unless the viewer has gone.
+    template <typename F>
+    void antar(F f)
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_viewer)
+            QMetaObject::invokeMethod(m_viewer, std::move(f), Qt::QueuedConnection);
+    }
+    void muat(const QString &berkas)
+    {
+        auto *renderer = PlatformServices::instance().get<PdfRenderer>();
+        m_dokumen = renderer ? renderer->open(berkas) : nullptr;
+        if (!m_dokumen || m_dokumen->pageCount() < 1) {
+            qCDebug(lcContent) << "pdf viewer: the file cannot be opened";
+            m_dokumen.reset();
+            return;
+        }
+        // Every page's size now, so that turning never waits on the document.
+        QList<QSizeF> ukuran;
+        ukuran.reserve(m_dokumen->pageCount());
+        for (int i = 1; i <= m_dokumen->pageCount(); ++i)
+            ukuran << m_dokumen->pageSize(i);
+        ZEVAPDFViewerState *viewer = m_viewer;
+        antar([viewer, ukuran] { viewer->dibuka(ukuran); });
+    }
+    void gambarBerikut()
+    {
+        std::optional<Permintaan> p;
+        ZEVAPDFViewerState *viewer = nullptr;
+        {
+            QMutexLocker lock(&m_mutex);
+            p.swap(m_berikut);
+            viewer = m_viewer;
+        }
+        if (!p || !m_dokumen || !viewer)
+            return;
+        QImage image = m_dokumen->render(p->halaman, p->pixels);
+        antar([viewer, p = *p, image = std::move(image)] { viewer->diterima(p.halaman, p.pixels, image); });
+    }
+
+    std::unique_ptr<PdfDocument> m_dokumen;
+    QMutex m_mutex; // guards the two below
+    ZEVAPDFViewerState *m_viewer;
+    std::optional<Permintaan> m_berikut;
+};
 
 ZEVAPDFViewerState::ZEVAPDFViewerState(QObject *parent)
     : QObject(parent)
@@ -35,58 +112,78 @@ ZEVAPDFViewerState::ZEVAPDFViewerState(QObject *parent)
 
 ZEVAPDFViewerState::~ZEVAPDFViewerState()
 {
-    // A copy fetched to be read now goes with the reader; a kept book stays.
-    m_dokumen.reset();
+    // A page being drawn is not waited for: the thread ends after it and
+    // takes the document with it.
+    if (m_thread) {
+        m_pekerja->lepas();
+        m_thread->quit();
+    }
+    // A copy fetched to be read now goes with the reader; a kept book stays
+    // (the document, still open on the thread, reads from the open file).
     if (EBookDetailState::salinanSementara(m_berkas) && !LocalFiles::remove(m_berkas))
         qCDebug(lcContent) << "reader: the book's temporary copy could not be removed";
 }
 
 int ZEVAPDFViewerState::jumlahHalaman() const
 {
-    return m_dokumen ? m_dokumen->pageCount() : 0;
+    return int(m_ukuranHalaman.size());
 }
 
 void ZEVAPDFViewerState::loadDocument()
 {
-    QTimer::singleShot(0, this, &ZEVAPDFViewerState::muat);
+    if (m_thread)
+        return; // runs once
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("pdf"));
+    m_pekerja = new PekerjaPdf(this);
+    m_pekerja->moveToThread(m_thread);
+    // The worker, then the thread, go once the thread has ended.
+    connect(m_thread, &QThread::finished, m_pekerja, &QObject::deleteLater);
+    connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
+    m_thread->start();
+    m_pekerja->buka(m_berkas);
 }
 
-void ZEVAPDFViewerState::muat()
+void ZEVAPDFViewerState::dibuka(const QList<QSizeF> &ukuran)
 {
-    if (m_dokumen)
-        return; // runs once
-    auto *renderer = PlatformServices::instance().get<PdfRenderer>();
-    auto dokumen = renderer ? renderer->open(m_berkas) : nullptr;
-    if (!dokumen || dokumen->pageCount() < 1) {
-        qCDebug(lcContent) << "pdf viewer: the file cannot be opened";
+    if (ukuran.isEmpty())
         return;
-    }
-    const QSizeF ukuran = dokumen->pageSize(1);
-    const QImage image = dokumen->render(1, ukuranPiksel(ukuran));
-    if (image.isNull()) {
-        qCDebug(lcContent) << "pdf viewer: page 1 cannot be drawn";
-        return;
-    }
-    m_dokumen = std::move(dokumen);
-    m_cache = {{1, image}};
-    m_ukuran = ukuran;
+    m_ukuranHalaman = ukuran;
     m_halaman = 1;
-    m_loading = false;
-    emit changed();
+    m_ukuran = ukuran.constFirst();
+    emit changed(); // the page area takes page 1's size and asks for it
+}
+
+void ZEVAPDFViewerState::diterima(int halaman, QSize pixels, const QImage &image)
+{
+    if (m_diminta == std::pair{halaman, pixels})
+        m_diminta.reset();
+    if (image.isNull()) {
+        qCDebug(lcContent) << "pdf viewer: page" << halaman << "cannot be drawn";
+        return;
+    }
+    m_cache.prepend({halaman, image});
+    while (m_cache.size() > kCache)
+        m_cache.removeLast();
+    if (m_loading && halaman == 1) {
+        m_loading = false;
+        emit changed();
+    }
+    emit digambar();
 }
 
 void ZEVAPDFViewerState::keHalaman(int halaman)
 {
-    if (!m_dokumen || halaman < 1 || halaman > m_dokumen->pageCount() || halaman == m_halaman)
+    if (halaman < 1 || halaman > jumlahHalaman() || halaman == m_halaman)
         return;
     m_halaman = halaman;
-    m_ukuran = m_dokumen->pageSize(halaman);
+    m_ukuran = m_ukuranHalaman.at(halaman - 1);
     emit changed();
 }
 
 QImage ZEVAPDFViewerState::gambar(int halaman, QSize pixels)
 {
-    if (!m_dokumen || pixels.isEmpty())
+    if (!m_pekerja || halaman < 1 || halaman > jumlahHalaman() || pixels.isEmpty())
         return {};
     if (pixels.width() > kMaxSisi || pixels.height() > kMaxSisi)
         pixels.scale(kMaxSisi, kMaxSisi, Qt::KeepAspectRatio);
@@ -96,13 +193,12 @@ QImage ZEVAPDFViewerState::gambar(int halaman, QSize pixels)
             return m_cache.first().image;
         }
     }
-    const QImage image = m_dokumen->render(halaman, pixels);
-    if (image.isNull())
-        return {};
-    m_cache.prepend({halaman, image});
-    while (m_cache.size() > kCache)
-        m_cache.removeLast();
-    return image;
+    // Asked once: the page area asks again at each of its updates.
+    if (m_diminta != std::pair{halaman, pixels}) {
+        m_diminta = {halaman, pixels};
+        m_pekerja->minta({halaman, pixels});
+    }
+    return {};
 }
 
 void ZEVAPDFViewerState::kehome()
@@ -123,8 +219,10 @@ void HalamanPdf::setSumber(ZEVAPDFViewerState *sumber)
     if (m_sumber)
         disconnect(m_sumber, nullptr, this, nullptr);
     m_sumber = sumber;
-    if (m_sumber)
+    if (m_sumber) {
         connect(m_sumber, &ZEVAPDFViewerState::changed, this, [this] { polish(); });
+        connect(m_sumber, &ZEVAPDFViewerState::digambar, this, [this] { polish(); });
+    }
     emit changed();
     polish();
 }
@@ -145,15 +243,20 @@ void HalamanPdf::geometryChange(const QRectF &newGeometry, const QRectF &oldGeom
         polish();
 }
 
-// Drawing happens here, on the GUI thread before the frame is rendered;
-// paint() only copies the picture.
+// The picture is asked for here, before the frame is rendered; it is drawn
+// in the background and this runs again when it is ready. Meanwhile the same
+// page stays shown at its former size (zooming), another page is paper white.
 void HalamanPdf::updatePolish()
 {
     const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const QSize pixels = (size() * ratio).toSize();
-    const bool had = !m_image.isNull();
-    m_image = m_sumber && m_halaman > 0 ? m_sumber->gambar(m_halaman, pixels) : QImage();
-    if (had != !m_image.isNull())
+    const bool had = tergambar();
+    const QImage image = m_sumber && m_halaman > 0 ? m_sumber->gambar(m_halaman, pixels) : QImage();
+    if (!image.isNull() || m_imageHalaman != m_halaman) {
+        m_image = image;
+        m_imageHalaman = image.isNull() ? 0 : m_halaman;
+    }
+    if (had != tergambar())
         emit tergambarChanged();
     update();
 }

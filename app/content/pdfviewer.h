@@ -2,7 +2,10 @@
 // ZEVAPDFViewer: reads a book kept on this device. The document is opened
 // once; page 1 is drawn first, and every other page only when the reader
 // turns to it, so a book of hundreds of pages opens as fast as one of a
-// single page.
+// single page. Opening and drawing run on a thread of the viewer's own,
+// at the size shown: the window goes on drawing while a heavy page renders,
+// and only the newest page asked for is drawn next (holding Page Down does
+// not queue a render per page).
 
 #include "appexport.h"
 
@@ -16,8 +19,12 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class PdfDocument;
+class PekerjaPdf;
+class QThread;
 
 class APP_EXPORT ZEVAPDFViewerState : public QObject {
     Q_OBJECT
@@ -25,7 +32,8 @@ class APP_EXPORT ZEVAPDFViewerState : public QObject {
     Q_PROPERTY(QString berkas MEMBER m_berkas NOTIFY changed)
     // The screen shown again on going back (see Kembali).
     Q_PROPERTY(QVariant kembali MEMBER m_kembali NOTIFY changed)
-    // Set until page 1 has been drawn; stays set when the file cannot be read.
+    // Set until page 1 has been drawn; stays set when the file cannot be read
+    // or its first page cannot be drawn.
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     // The page shown, from 1.
     Q_PROPERTY(int halaman READ halaman WRITE keHalaman NOTIFY changed)
@@ -42,22 +50,27 @@ public:
     int jumlahHalaman() const;
     QSizeF ukuran() const { return m_ukuran; }
 
-    // Opens the file and draws page 1 at its own size, on the next turn of
-    // the event loop; any failure leaves the screen loading.
+    // Opens the file in the background; page 1 is then drawn at the size
+    // it is shown. Any failure leaves the screen loading.
     Q_INVOKABLE void loadDocument();
     Q_INVOKABLE void kehome();
     Q_INVOKABLE void keHalaman(int halaman);
     Q_INVOKABLE void maju() { keHalaman(m_halaman + 1); }
     Q_INVOKABLE void mundur() { keHalaman(m_halaman - 1); }
 
-    // The page drawn at `pixels`; the last few are kept. Null when it cannot be drawn.
+    // The page drawn at `pixels` when it is ready; otherwise null, and it is
+    // drawn in the background (`digambar` follows). The last few are kept.
     QImage gambar(int halaman, QSize pixels);
 
 signals:
     void changed();
+    // A page asked of gambar() is ready.
+    void digambar();
 
 private:
-    void muat();
+    friend class PekerjaPdf;
+    void dibuka(const QList<QSizeF> &ukuran);
+    void diterima(int halaman, QSize pixels, const QImage &image);
 
     struct Tergambar {
         int halaman;
@@ -65,7 +78,10 @@ private:
     };
     QString m_berkas;
     QVariant m_kembali;
-    std::unique_ptr<PdfDocument> m_dokumen;
+    QThread *m_thread = nullptr;
+    PekerjaPdf *m_pekerja = nullptr; // lives on m_thread
+    QList<QSizeF> m_ukuranHalaman;   // each page's size, read as the book opens
+    std::optional<std::pair<int, QSize>> m_diminta; // the page last asked for, until it comes
     bool m_loading = true;
     int m_halaman = 1;
     QSizeF m_ukuran;
@@ -103,4 +119,5 @@ private:
     QPointer<ZEVAPDFViewerState> m_sumber;
     int m_halaman = 0;
     QImage m_image;
+    int m_imageHalaman = 0; // the page m_image shows
 };

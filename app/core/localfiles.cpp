@@ -2,12 +2,15 @@
 
 #include "platform/services.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QPointer>
 #include <QSaveFile>
+#include <QThreadPool>
 #include <unistd.h>
 
 namespace {
@@ -86,6 +89,34 @@ bool LocalFiles::write(const QString &path, const QByteArray &content, Access ac
         return false;
     }
     return file.commit();
+}
+
+void LocalFiles::writeInBackground(const QString &path, const QByteArray &content, Access access, QObject *context,
+                                   std::function<void(bool)> done)
+{
+    // One thread, kept for the process's life: its destructor waits for the
+    // writes still under way.
+    static QThreadPool pool;
+    static const bool once = [] {
+        pool.setMaxThreadCount(1);
+        pool.setObjectName(QStringLiteral("files"));
+        return true;
+    }();
+    Q_UNUSED(once);
+    const QPointer<QObject> target(context);
+    pool.start([path, content, access, target, done = std::move(done)] {
+        const bool ok = write(path, content, access);
+        // Checked on the application's thread, where the context lives;
+        // none once the application has ended.
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app,
+                [target, done, ok] {
+                    if (target)
+                        done(ok);
+                },
+                Qt::QueuedConnection);
+    });
 }
 
 bool LocalFiles::exists(const QString &path)

@@ -11,6 +11,7 @@
 #include <optional>
 
 class PathService;
+class QObject;
 
 class APP_EXPORT LocalFiles {
 public:
@@ -34,6 +35,13 @@ public:
     // nullopt when missing, unreadable, a directory or larger than maxSize.
     static std::optional<QByteArray> read(const QString &path, qint64 maxSize = kMaxSmallFile);
     static bool write(const QString &path, const QByteArray &content, Access access = Access::Normal);
+    // write() on a thread for files, away from the window (a book of a
+    // hundred megabytes takes seconds to write and commit). `done` then runs
+    // on the application's thread with the outcome, unless `context` has gone
+    // by then; the file is written all the same. Writes run one at a time, in
+    // the order asked, and the program waits for them at exit.
+    static void writeInBackground(const QString &path, const QByteArray &content, Access access, QObject *context,
+                                  std::function<void(bool ok)> done);
     static bool exists(const QString &path);
     // The size of a file in bytes; -1 when it is missing or not a file.
     static qint64 ukuran(const QString &path);

@@ -17,7 +17,11 @@
 #include "ui/navigator.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMutex>
+#include <QThread>
+#include <QTimer>
 #include <QJsonDocument>
 #include <QQuickItem>
 #include <QtMath>
@@ -716,6 +720,104 @@ private slots:
         view.press(Qt::Key_Right);
         QTRY_COMPARE(bar->opacity(), 1.0);
         QCOMPARE(state->halaman(), 2);
+    }
+
+    // Pages are drawn away from the window's thread: while a slow page
+    // renders the window goes on (a timer on its thread keeps its pace),
+    // turning through pages faster than they draw renders only where the
+    // reader stops, and a page drawn for a page already left is never shown.
+    void readerDrawsInTheBackground()
+    {
+        struct Lambat : PdfRenderer {
+            PdfRenderer *inner;
+            QMutex mutex;
+            QList<int> drawn;
+            struct Doc : PdfDocument {
+                std::unique_ptr<PdfDocument> d;
+                Lambat *owner;
+                int pageCount() const override { return d->pageCount(); }
+                QSizeF pageSize(int page) const override { return d->pageSize(page); }
+                QImage render(int page, QSize size) override
+                {
+                    QThread::msleep(800); // a heavy scanned page
+                    QMutexLocker lock(&owner->mutex);
+                    owner->drawn << page;
+                    return d->render(page, size);
+                }
+            };
+            std::unique_ptr<PdfDocument> open(const QString &path) override
+            {
+                auto doc = std::make_unique<Doc>();
+                doc->d = inner->open(path);
+                doc->owner = this;
+                return doc->d ? std::move(doc) : nullptr;
+            }
+            QList<int> pages()
+            {
+                QMutexLocker lock(&mutex);
+                return drawn;
+            }
+        } lambat;
+        lambat.inner = &m_pdf;
+        AppView view;
+        PlatformServices::instance().add<PdfRenderer>(&lambat);
+        const QString path = view.platform.paths.temporary.filePath("buku.pdf");
+        QVERIFY(tulisPdf(path, 20, QSizeF(360, 240)));
+        QVERIFY(view.load());
+        Navigator::instance().replace(Layar::ZEVAPDFViewer, {{"berkas", path}, {"kembali", int(Layar::Home)}});
+        QTRY_COMPARE(view.currentName(), QStringLiteral("ZEVAPDFViewer"));
+        ZEVAPDFViewerState *state = nullptr;
+        QQuickItem *halaman = nullptr;
+        QTRY_VERIFY((state = view.currentItem()->findChild<ZEVAPDFViewerState *>()));
+        QTRY_VERIFY((halaman = view.find("halamanPdf")));
+
+        // The window's thread while page 1 renders: a 10 ms timer never waits long.
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = 0, longest = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = clock.elapsed();
+            longest = qMax(longest, now - last);
+            last = now;
+        });
+        tick.start(10);
+        QTRY_VERIFY(halaman->property("tergambar").toBool());
+        tick.stop();
+        QVERIFY2(longest < 400, qPrintable(QString::number(longest))); // not the page's 800
+        QCOMPARE(lambat.pages(), QList<int>{1});
+
+        // Five turns at a reader's quickest, then stop on page 6.
+        for (int i = 0; i < 5; ++i) {
+            view.press(Qt::Key_Right);
+            QTest::qWait(30);
+        }
+        QCOMPARE(state->halaman(), 6);
+        QVERIFY(!halaman->property("tergambar").toBool()); // not page 1 any longer
+        QTRY_VERIFY(halaman->property("tergambar").toBool());
+        QTest::qWait(1000); // anything still queued would be drawn by now
+        const QList<int> pages = lambat.pages();
+        QCOMPARE(pages.constLast(), 6);
+        QVERIFY2(pages.size() <= 3, qPrintable(QDebug::toString(pages))); // 1, perhaps 2, and 6
+
+        // Turned on while page 7 draws: page 7's picture never shows on page 8.
+        view.press(Qt::Key_Right);
+        QTest::qWait(100);
+        view.press(Qt::Key_Right);
+        QCOMPARE(state->halaman(), 8);
+        QTRY_VERIFY(lambat.pages().contains(7));
+        QVERIFY(!halaman->property("tergambar").toBool());
+        QTRY_VERIFY(halaman->property("tergambar").toBool());
+        QCOMPARE(lambat.pages().constLast(), 8);
+
+        // Closing while a page draws does not wait for it.
+        view.press(Qt::Key_Right);
+        QTest::qWait(50);
+        clock.restart();
+        Navigator::instance().back();
+        QTRY_VERIFY(view.currentName() != QStringLiteral("ZEVAPDFViewer"));
+        QVERIFY2(clock.elapsed() < 400, qPrintable(QString::number(clock.elapsed())));
+        QTest::qWait(1000); // the thread ends after its page
     }
 
     void focusIsSeen()

@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -246,6 +248,45 @@ private slots:
         for (const QString &path : kept)
             QVERIFY2(QFile::exists(path), qPrintable(path));
         QCOMPARE(LocalFiles::hapusSisaTulisan(QString(), SharedFiles::namaDokumen), 0);
+    }
+
+    // A large file is written away from the window's thread: the outcome
+    // comes back on it, in order, private when asked; a failure says so; the
+    // file is written even when whoever asked has gone.
+    void writesInTheBackground()
+    {
+        TestPlatform p;
+        const QString docs = p.paths.documents.path();
+        const QByteArray big(32 * 1024 * 1024, 'b');
+        QList<std::pair<QString, bool>> done;
+        QObject context;
+        const QThread *window = QThread::currentThread();
+        bool onWindowThread = true;
+        const auto note = [&](const QString &name) {
+            return [&, name](bool ok) {
+                onWindowThread = onWindowThread && QThread::currentThread() == window;
+                done << std::pair{name, ok};
+            };
+        };
+        LocalFiles::writeInBackground(docs + "/besar.pdf", big, LocalFiles::Access::OwnerOnly, &context, note("besar"));
+        QVERIFY(!QFile::exists(docs + "/besar.pdf")); // returned before the write ended
+        LocalFiles::writeInBackground(docs + "/tidak/ada/kecil.pdf", "x", LocalFiles::Access::Normal, &context,
+                                      note("gagal"));
+        LocalFiles::writeInBackground(docs + "/kecil.pdf", "k", LocalFiles::Access::Normal, &context, note("kecil"));
+        QTRY_COMPARE(done.size(), 3);
+        QCOMPARE(done, (QList<std::pair<QString, bool>>{{"besar", true}, {"gagal", false}, {"kecil", true}}));
+        QVERIFY(onWindowThread);
+        QCOMPARE(LocalFiles::read(docs + "/besar.pdf", big.size()), std::optional<QByteArray>(big));
+        QCOMPARE(QFileInfo(docs + "/besar.pdf").permissions() & 0x0077, QFileDevice::Permissions());
+
+        auto gone = std::make_unique<QObject>();
+        bool called = false;
+        LocalFiles::writeInBackground(docs + "/tetap.pdf", big, LocalFiles::Access::Normal, gone.get(),
+                                      [&](bool) { called = true; });
+        gone.reset();
+        QTRY_VERIFY(QFileInfo(docs + "/tetap.pdf").size() == big.size());
+        QTest::qWait(100);
+        QVERIFY(!called);
     }
 
     // Book copies a reader never closed (the program was killed) go at the
