@@ -10,6 +10,7 @@
 #include <atomic>
 
 #include <gst/app/gstappsink.h>
+#include <gst/app/gstappsrc.h>
 #include <gst/gst.h>
 
 namespace {
@@ -66,6 +67,21 @@ bool hasMicrophone()
     return known < 0 ? probeMicrophone() : known == 1;
 }
 
+// A sample whose memory a picture shows, held as long as the picture lives.
+struct Held {
+    GstSample *sample;
+    GstMapInfo map;
+};
+
+void release(void *info)
+{
+    auto *held = static_cast<Held *>(info);
+    gst_buffer_unmap(gst_sample_get_buffer(held->sample), &held->map);
+    gst_sample_unref(held->sample);
+    delete held;
+}
+
+// The preview's picture is the sample's own memory, not a copy of it.
 GstFlowReturn newSample(GstAppSink *sink, gpointer self)
 {
     GstSample *sample = gst_app_sink_pull_sample(sink);
@@ -74,16 +90,18 @@ GstFlowReturn newSample(GstAppSink *sink, gpointer self)
     GstCaps *caps = gst_sample_get_caps(sample);
     GstStructure *s = caps ? gst_caps_get_structure(caps, 0) : nullptr;
     int w = 0, h = 0;
-    if (s && gst_structure_get_int(s, "width", &w) && gst_structure_get_int(s, "height", &h)) {
-        GstBuffer *buffer = gst_sample_get_buffer(sample);
-        GstMapInfo map;
-        if (gst_buffer_map(buffer, &map, GST_MAP_READ)) {
-            if (map.size >= gsize(w) * gsize(h) * 4)
-                static_cast<GstCameraController *>(self)->frame(
-                    QImage(map.data, w, h, w * 4, QImage::Format_RGBX8888).copy());
-            gst_buffer_unmap(buffer, &map);
+    auto *held = new Held{sample, {}};
+    if (s && gst_structure_get_int(s, "width", &w) && gst_structure_get_int(s, "height", &h)
+        && gst_buffer_map(gst_sample_get_buffer(sample), &held->map, GST_MAP_READ)) {
+        if (held->map.size >= gsize(w) * gsize(h) * 4) {
+            static_cast<GstCameraController *>(self)->frame(
+                QImage(static_cast<const uchar *>(held->map.data), w, h, w * 4, QImage::Format_RGBX8888, release,
+                       held));
+            return GST_FLOW_OK;
         }
+        gst_buffer_unmap(gst_sample_get_buffer(sample), &held->map);
     }
+    delete held;
     gst_sample_unref(sample);
     return GST_FLOW_OK;
 }
@@ -188,8 +206,6 @@ GstCameraController::GstCameraController(const CameraInfo &camera, QSize size, b
     , m_enableAudio(enableAudio)
     , m_microphone(microphone)
 {
-    static int next = 0;
-    m_channel = QStringLiteral("zevanta-%1-%2").arg(QCoreApplication::applicationPid()).arg(++next);
     m_bus.setInterval(200);
     connect(&m_bus, &QTimer::timeout, this, &GstCameraController::poll);
 }
@@ -202,6 +218,18 @@ GstCameraController::~GstCameraController()
         gst_element_set_state(m_capture, GST_STATE_NULL);
         gst_object_unref(m_capture);
     }
+    if (m_gate)
+        gst_object_unref(m_gate);
+}
+
+// The preview is converted for the screen only while someone looks: a
+// frame callback is set, or a picture was asked for within two seconds.
+void GstCameraController::openPreview(bool open) const
+{
+    if (!m_gate || open == m_previewOpen)
+        return;
+    m_previewOpen = open;
+    g_object_set(m_gate, "drop", open ? FALSE : TRUE, nullptr);
 }
 
 void GstCameraController::initialize(Done done)
@@ -220,15 +248,19 @@ void GstCameraController::initialize(Done done)
             return done(false, {QStringLiteral("CameraNotFound"), QStringLiteral("the camera is gone")});
         source = QStringLiteral("v4l2src device=\"%1\"").arg(path);
     }
+    // Converted once to what the encoder takes; the preview converts its
+    // own copy for the screen, the stream's frames go to the publish
+    // pipeline by reference.
     const QString description =
         source
-        + QStringLiteral(" ! videoconvert ! videoscale ! video/x-raw,width=%1,height=%2,framerate=15/1 ! videoconvert"
-                         " ! tee name=t t. ! queue leaky=downstream max-size-buffers=2 ! videoconvert"
+        + QStringLiteral(" ! videoconvert ! videoscale ! video/x-raw,format=I420,width=%1,height=%2,framerate=15/1"
+                         " ! tee name=t t. ! queue leaky=downstream max-size-buffers=2 ! valve name=gate"
+                         " ! videoconvert"
                          " ! video/x-raw,format=RGBx ! appsink name=preview max-buffers=1 drop=true sync=false"
-                         " t. ! queue leaky=downstream max-size-buffers=5 ! intervideosink channel=%3 sync=false")
+                         " t. ! queue leaky=downstream max-size-buffers=5"
+                         " ! appsink name=stream max-buffers=2 drop=true sync=false")
               .arg(m_size.width())
-              .arg(m_size.height())
-              .arg(m_channel);
+              .arg(m_size.height());
     GError *error = nullptr;
     m_capture = gst_parse_launch(description.toUtf8().constData(), &error);
     if (!m_capture || error) {
@@ -246,6 +278,16 @@ void GstCameraController::initialize(Done done)
     callbacks.new_sample = newSample;
     gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, this, nullptr);
     gst_object_unref(sink);
+    sink = gst_bin_get_by_name(GST_BIN(m_capture), "stream");
+    GstAppSinkCallbacks handOff{};
+    handOff.new_sample = [](GstAppSink *sink, gpointer self) {
+        static_cast<GstCameraController *>(self)->streamSample(sink);
+        return GST_FLOW_OK;
+    };
+    gst_app_sink_set_callbacks(GST_APP_SINK(sink), &handOff, this, nullptr);
+    gst_object_unref(sink);
+    m_gate = gst_bin_get_by_name(GST_BIN(m_capture), "gate");
+    m_asked.start();
     if (gst_element_set_state(m_capture, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
         return done(false, {QStringLiteral("CameraAccessDenied"), QStringLiteral("the camera could not be opened")});
     m_initialized = true;
@@ -262,13 +304,15 @@ void GstCameraController::startStreaming(const QString &url, Done done)
     const QString sound = m_microphone ? QStringLiteral("autoaudiosrc")
                                        : QStringLiteral("audiotestsrc is-live=true wave=silence"); // silence without a microphone
     const QString description =
-        QStringLiteral("intervideosrc channel=%1 ! video/x-raw,width=%2,height=%3,framerate=15/1 ! queue ! videoconvert"
+        // The capture's frames arrive through the app source, stamped with
+        // this pipeline's own clock; the oldest go when it falls behind.
+        QStringLiteral("appsrc name=src is-live=true format=time do-timestamp=true max-buffers=5 leaky-type=downstream"
+                       " caps=video/x-raw,format=I420,width=%1,height=%2,framerate=15/1 ! queue"
                        " ! x264enc tune=zerolatency speed-preset=veryfast bitrate=1100 key-int-max=50"
                        " ! video/x-h264,profile=baseline ! h264parse ! queue ! mux."
-                       " %4 ! audioconvert ! audioresample ! audio/x-raw,rate=44100,channels=1"
+                       " %3 ! audioconvert ! audioresample ! audio/x-raw,rate=44100,channels=1"
                        " ! voaacenc bitrate=128000 ! aacparse ! queue ! mux."
                        " flvmux name=mux streamable=true ! rtmp2sink name=sink")
-            .arg(m_channel)
             .arg(m_size.width())
             .arg(m_size.height())
             .arg(sound);
@@ -285,6 +329,10 @@ void GstCameraController::startStreaming(const QString &url, Done done)
     GstElement *sink = gst_bin_get_by_name(GST_BIN(m_publish), "sink");
     g_object_set(sink, "location", url.toUtf8().constData(), nullptr);
     gst_object_unref(sink);
+    {
+        QMutexLocker lock(&m_mutex);
+        m_source = gst_bin_get_by_name(GST_BIN(m_publish), "src");
+    }
     m_startDone = std::move(done);
     if (gst_element_set_state(m_publish, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
         endPublish();
@@ -306,6 +354,13 @@ void GstCameraController::stopStreaming(Done done)
 void GstCameraController::endPublish()
 {
     m_streaming = false;
+    GstElement *source = nullptr;
+    {
+        QMutexLocker lock(&m_mutex);
+        std::swap(source, m_source);
+    }
+    if (source)
+        gst_object_unref(source);
     if (m_publish) {
         gst_element_set_state(m_publish, GST_STATE_NULL);
         gst_object_unref(m_publish);
@@ -320,6 +375,10 @@ void GstCameraController::endPublish()
 
 void GstCameraController::poll()
 {
+    {
+        QMutexLocker lock(&m_mutex);
+        openPreview(m_frameCallback || m_asked.elapsed() < 2000);
+    }
     if (m_capture) {
         GstBus *bus = gst_element_get_bus(m_capture);
         while (GstMessage *m = gst_bus_pop_filtered(bus, GST_MESSAGE_ERROR)) {
@@ -361,9 +420,35 @@ void GstCameraController::poll()
         endPublish();
 }
 
+void GstCameraController::streamSample(GstAppSink *sink)
+{
+    GstSample *sample = gst_app_sink_pull_sample(sink);
+    if (!sample)
+        return;
+    GstElement *source = nullptr;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_source)
+            source = GST_ELEMENT(gst_object_ref(m_source));
+    }
+    // The picture is shared with the preview, not copied: a new buffer
+    // around the same memory, without the capture's time stamps, so that
+    // the app source stamps it with the publish pipeline's clock.
+    if (source) {
+        GstBuffer *buffer = gst_buffer_copy(gst_sample_get_buffer(sample));
+        GST_BUFFER_PTS(buffer) = GST_CLOCK_TIME_NONE;
+        GST_BUFFER_DTS(buffer) = GST_CLOCK_TIME_NONE;
+        gst_app_src_push_buffer(GST_APP_SRC(source), buffer);
+        gst_object_unref(source);
+    }
+    gst_sample_unref(sample);
+}
+
 QImage GstCameraController::previewFrame() const
 {
     QMutexLocker lock(&m_mutex);
+    m_asked.restart();
+    openPreview(true);
     return m_frame;
 }
 
@@ -371,6 +456,8 @@ void GstCameraController::setFrameCallback(std::function<void()> callback)
 {
     QMutexLocker lock(&m_mutex);
     m_frameCallback = std::move(callback);
+    if (m_frameCallback)
+        openPreview(true);
 }
 
 void GstCameraController::frame(QImage image)

@@ -1,21 +1,23 @@
 #pragma once
 // The camera service of this desktop, with GStreamer 1.22. Each controller
-// owns a capture pipeline for as long as it lives (camera -> tee -> a small
-// preview sink, and an inter-pipeline sink), and builds a publish pipeline at
-// each stream start (inter source -> H.264 baseline, sound -> AAC, FLV ->
-// rtmp2sink). An ERROR or EOS on the publish pipeline ends the stream: the
+// owns a capture pipeline for as long as it lives (camera -> I420 -> tee -> a
+// small preview sink, and a stream sink), and builds a publish pipeline at
+// each stream start (app source fed the stream sink's frames by reference ->
+// H.264 baseline, sound -> AAC, FLV -> rtmp2sink). An ERROR or EOS on the publish pipeline ends the stream: the
 // controller then reads "not streaming" and the next attempt starts anew.
 // Cameras come from GStreamer's device monitor; a setting adds a synthetic
 // front camera (a moving test picture) for machines without one.
 
 #include "platform/services.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMutex>
 #include <QObject>
 #include <QTimer>
 
 typedef struct _GstElement GstElement;
+typedef struct _GstAppSink GstAppSink;
 
 class GstCameraService : public CameraService {
 public:
@@ -59,6 +61,9 @@ public:
 
     // Called by the preview sink on GStreamer's thread.
     void frame(QImage image);
+    // Called by the stream sink on GStreamer's thread: the frame to the
+    // publish pipeline, while there is one.
+    void streamSample(GstAppSink *sink);
 
 private:
     void poll();
@@ -67,14 +72,18 @@ private:
     QSize m_size;
     bool m_enableAudio;
     bool m_microphone;
-    QString m_channel;
     GstElement *m_capture = nullptr;
     GstElement *m_publish = nullptr;
     bool m_initialized = false;
     bool m_streaming = false;
     Done m_startDone;
     QTimer m_bus;
-    mutable QMutex m_mutex; // guards the two below
+    void openPreview(bool open) const; // with m_mutex held
+    mutable QMutex m_mutex; // guards the five below
     QImage m_frame;
     std::function<void()> m_frameCallback;
+    GstElement *m_source = nullptr; // the publish pipeline's app source
+    mutable QElapsedTimer m_asked;  // since a picture was last asked for
+    mutable bool m_previewOpen = true;
+    GstElement *m_gate = nullptr;   // the preview's valve
 };

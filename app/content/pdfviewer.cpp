@@ -76,7 +76,17 @@ private:
             m_dokumen.reset();
             return;
         }
-        // Every page's size now, so that turning never waits on the document.
+        // Page 1's size now; every other page's once page 1 is drawn (a
+        // long book's sizes take a while to read, and are not needed first).
+        ZEVAPDFViewerState *viewer = m_viewer;
+        antar([viewer, jumlah = m_dokumen->pageCount(), ukuran = m_dokumen->pageSize(1)] {
+            viewer->dibuka(QList<QSizeF>(jumlah, ukuran));
+        });
+    }
+    // Every page's size, so that turning never waits on the document.
+    void bacaUkuran()
+    {
+        m_ukuranDibaca = true;
         QList<QSizeF> ukuran;
         ukuran.reserve(m_dokumen->pageCount());
         for (int i = 1; i <= m_dokumen->pageCount(); ++i)
@@ -97,9 +107,12 @@ private:
             return;
         QImage image = m_dokumen->render(p->halaman, p->pixels);
         antar([viewer, p = *p, image = std::move(image)] { viewer->diterima(p.halaman, p.pixels, image); });
+        if (!m_ukuranDibaca)
+            bacaUkuran();
     }
 
     std::unique_ptr<PdfDocument> m_dokumen;
+    bool m_ukuranDibaca = false;
     QMutex m_mutex; // guards the two below
     ZEVAPDFViewerState *m_viewer;
     std::optional<Permintaan> m_berikut;
@@ -144,14 +157,14 @@ void ZEVAPDFViewerState::loadDocument()
     m_pekerja->buka(m_berkas);
 }
 
+// First with page 1's size standing for every page, then with each page's own.
 void ZEVAPDFViewerState::dibuka(const QList<QSizeF> &ukuran)
 {
-    if (ukuran.isEmpty())
+    if (ukuran.isEmpty() || (!m_ukuranHalaman.isEmpty() && ukuran.size() != m_ukuranHalaman.size()))
         return;
     m_ukuranHalaman = ukuran;
-    m_halaman = 1;
-    m_ukuran = ukuran.constFirst();
-    emit changed(); // the page area takes page 1's size and asks for it
+    m_ukuran = ukuran.at(m_halaman - 1);
+    emit changed(); // the page area takes the page's size and asks for it
 }
 
 void ZEVAPDFViewerState::diterima(int halaman, QSize pixels, const QImage &image)

@@ -1,7 +1,8 @@
 // CPU share of one core while the synthetic camera streams 640x480 at the
 // target bit rate to an RTMP server:
-//   camerastream URL [seconds]
-// Prints "cpu-percent=N" measured after the stream has run for 3 s.
+//   camerastream URL [seconds] [preview]
+// Prints "cpu-percent=N" measured after the stream has run for 3 s. With
+// "preview", each picture is also taken as the screen's preview takes it.
 
 #include "mediaservices.h"
 
@@ -32,6 +33,12 @@ int main(int argc, char *argv[])
     controller->initialize([&](bool ok, const CameraError &) { ready = ok; });
     if (!ready)
         return 1;
+    if (app.arguments().value(3) == u"preview") {
+        CameraController *c = controller.get();
+        controller->setFrameCallback([c, &app] {
+            QMetaObject::invokeMethod(&app, [c] { (void)c->previewFrame(); }, Qt::QueuedConnection);
+        });
+    }
     controller->startStreaming(url, [](bool, const CameraError &) {});
     if (!QTest::qWaitFor([&] { return controller->isStreaming(); }, 10000))
         return 1;
@@ -41,6 +48,7 @@ int main(int argc, char *argv[])
     const double used = cpuSeconds() - before;
     if (!controller->isStreaming())
         return 1;
+    controller->setFrameCallback({});
     printf("cpu-percent=%.1f\n", used / seconds * 100.0);
     return 0;
 }

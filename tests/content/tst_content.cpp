@@ -20,6 +20,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QThread>
 #include <QTimer>
 #include <QJsonDocument>
@@ -818,6 +820,38 @@ private slots:
         QTRY_VERIFY(view.currentName() != QStringLiteral("ZEVAPDFViewer"));
         QVERIFY2(clock.elapsed() < 400, qPrintable(QString::number(clock.elapsed())));
         QTest::qWait(1000); // the thread ends after its page
+    }
+
+    // Each page is shown at its own size, the first as soon as the book opens.
+    void readerPagesOfDifferentSizes()
+    {
+        AppView view;
+        PlatformServices::instance().add<PdfRenderer>(&m_pdf);
+        const QString path = view.platform.paths.temporary.filePath("campur.pdf");
+        {
+            QPdfWriter writer(path);
+            writer.setResolution(72);
+            writer.setPageLayout(QPageLayout(QPageSize(QSizeF(400, 600), QPageSize::Point), QPageLayout::Portrait, {}));
+            QPainter painter(&writer);
+            painter.drawText(QPointF(50, 50), "1");
+            writer.setPageLayout(QPageLayout(QPageSize(QSizeF(600, 300), QPageSize::Point), QPageLayout::Portrait, {}));
+            writer.newPage();
+            painter.drawText(QPointF(50, 50), "2");
+        }
+        QVERIFY(view.load());
+        Navigator::instance().replace(Layar::ZEVAPDFViewer, {{"berkas", path}, {"kembali", int(Layar::Home)}});
+        ZEVAPDFViewerState *state = nullptr;
+        QQuickItem *halaman = nullptr;
+        QTRY_VERIFY((state = view.currentItem()->findChild<ZEVAPDFViewerState *>()));
+        QTRY_VERIFY((halaman = view.find("halamanPdf")) && halaman->property("tergambar").toBool());
+        QCOMPARE(state->ukuran(), QSizeF(400, 600));
+        view.press(Qt::Key_Right); // at once, as a reader may
+        QCOMPARE(state->halaman(), 2);
+        QTRY_COMPARE(state->ukuran(), QSizeF(600, 300));
+        QTRY_VERIFY(halaman->property("tergambar").toBool());
+        QVERIFY(halaman->width() > halaman->height());
+        view.press(Qt::Key_Left);
+        QCOMPARE(state->ukuran(), QSizeF(400, 600));
     }
 
     void focusIsSeen()
