@@ -119,12 +119,12 @@ int main(int argc, char *argv[])
             server->get(QStringLiteral("__dokumen/1") + (load ? QStringLiteral("?streaming=y") : QString()), {})
                 .value_or(QByteArray());
         // The splash hands over to the home screen first.
-        QTest::qWaitFor([] { return Navigator::instance().current() == Layar::Home; }, 15000);
+        (void)QTest::qWaitFor([] { return Navigator::instance().current() == Layar::Home; }, 15000);
         QTest::qWait(1000);
         Navigator::instance().replace(Layar::Ujian, {{"ujianId", "21"}, {"dokumen", QString::fromUtf8(doc)}});
     }
     if (mode == u"ready" || mode == u"load") {
-        QTest::qWaitFor([] { return Navigator::instance().current() == Layar::Ujian; }, 5000);
+        (void)QTest::qWaitFor([] { return Navigator::instance().current() == Layar::Ujian; }, 5000);
         QTest::qWait(1500);
         QQuickItem *page = Navigator::instance().current() == Layar::Ujian
                                ? view.rootObject()->findChild<QQuickItem *>(QStringLiteral("Ujian"))
@@ -152,7 +152,7 @@ int main(int argc, char *argv[])
         // The first frame after `t`, in ns; 0 when none came within 5 s.
         const auto frameAfter = [&](qint64 t) {
             qint64 shown = 0;
-            QTest::qWaitFor([&] {
+            (void)QTest::qWaitFor([&] {
                 QMutexLocker lock(&mutex);
                 for (auto f = frames.crbegin(); f != frames.crend() && *f > t; ++f)
                     shown = *f;
@@ -190,7 +190,7 @@ int main(int argc, char *argv[])
                 if (!arrived && u->currentNo() == n + 1)
                     arrived = clock.nsecsElapsed();
             });
-            QTest::qWaitFor([&] { return arrived != 0; }, 15000);
+            (void)QTest::qWaitFor([&] { return arrived != 0; }, 15000);
             QObject::disconnect(connection);
             if (!arrived || BusyOverlay::instance().shown() || Dialogs::instance().daftar()->rowCount() != 0)
                 return 1; // the question is not free for input
