@@ -46,9 +46,12 @@ public:
         }
         QMetaObject::invokeMethod(this, [this] { gambarBerikut(); }, Qt::QueuedConnection);
     }
+    // The renderer is looked up here, on the viewer's thread, where the
+    // services are registered.
     void buka(const QString &berkas)
     {
-        QMetaObject::invokeMethod(this, [this, berkas] { muat(berkas); }, Qt::QueuedConnection);
+        PdfRenderer *renderer = PlatformServices::instance().get<PdfRenderer>();
+        QMetaObject::invokeMethod(this, [this, renderer, berkas] { muat(renderer, berkas); }, Qt::QueuedConnection);
     }
     // The viewer is going: nothing more is handed to it.
     void lepas()
@@ -67,9 +70,8 @@ private:
         if (m_viewer)
             QMetaObject::invokeMethod(m_viewer, std::move(f), Qt::QueuedConnection);
     }
-    void muat(const QString &berkas)
+    void muat(PdfRenderer *renderer, const QString &berkas)
     {
-        auto *renderer = PlatformServices::instance().get<PdfRenderer>();
         m_dokumen = renderer ? renderer->open(berkas) : nullptr;
         if (!m_dokumen || m_dokumen->pageCount() < 1) {
             qCDebug(lcContent) << "pdf viewer: the file cannot be opened";
