@@ -328,12 +328,14 @@ private slots:
         view->view.resize(size);
         Fungsi::instance().setQw(size.width());
         Fungsi::instance().setQh(size.height());
+        QVERIFY(view->settle()); // laid out at the new size before the click
         QVERIFY(inTheCard(*view, "lihatDetail"));
         QVERIFY(view->click("lihatDetail"));
         QVERIFY(view->settle());
+        // The detail comes from the server: wait for it rather than assume it.
+        QQuickItem *button = nullptr;
+        QTRY_VERIFY((button = view->find("cetakSertifikat2")) && button->isVisible());
         QVERIFY(view->drawn());
-        QQuickItem *button = view->find("cetakSertifikat2");
-        QVERIFY(button && button->isVisible());
         const QRectF r = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
         QVERIFY2(QRectF(QPointF(0, 0), QSizeF(size)).contains(r), qPrintable(QString::number(r.bottom())));
         auto *text = button->property("contentItem").value<QQuickItem *>();
