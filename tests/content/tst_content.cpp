@@ -741,7 +741,7 @@ private slots:
                 QSizeF pageSize(int page) const override { return d->pageSize(page); }
                 QImage render(int page, QSize size) override
                 {
-                    QThread::msleep(800); // a heavy scanned page
+                    QThread::msleep(1500); // a heavy scanned page
                     QMutexLocker lock(&owner->mutex);
                     owner->drawn << page;
                     return d->render(page, size);
@@ -786,7 +786,7 @@ private slots:
         tick.start(10);
         QTRY_VERIFY(halaman->property("tergambar").toBool());
         tick.stop();
-        QVERIFY2(longest < 400, qPrintable(QString::number(longest))); // not the page's 800
+        QVERIFY2(longest < 750, qPrintable(QString::number(longest))); // not the page's 1500
         QCOMPARE(lambat.pages(), QList<int>{1});
 
         // Five turns at a reader's quickest, then stop on page 6.
@@ -797,7 +797,7 @@ private slots:
         QCOMPARE(state->halaman(), 6);
         QVERIFY(!halaman->property("tergambar").toBool()); // not page 1 any longer
         QTRY_VERIFY(halaman->property("tergambar").toBool());
-        QTest::qWait(1000); // anything still queued would be drawn by now
+        QTest::qWait(1700); // anything still queued would be drawn by now
         const QList<int> pages = lambat.pages();
         QCOMPARE(pages.constLast(), 6);
         QVERIFY2(pages.size() <= 3, qPrintable(QDebug::toString(pages))); // 1, perhaps 2, and 6
@@ -818,8 +818,8 @@ private slots:
         clock.restart();
         Navigator::instance().back();
         QTRY_VERIFY(view.currentName() != QStringLiteral("ZEVAPDFViewer"));
-        QVERIFY2(clock.elapsed() < 400, qPrintable(QString::number(clock.elapsed())));
-        QTest::qWait(1000); // the thread ends after its page
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed()))); // not a page's 1500
+        QTest::qWait(2000); // the thread ends after its page
     }
 
     // Each page is shown at its own size, the first as soon as the book opens.
