@@ -17,10 +17,19 @@ log = sys.argv[1]
 
 
 def every_control_named(app, screen):
-    nameless = unnamed_controls(app, CONTROLS)
-    if nameless:
-        fail("on the %s screen, controls without a name: %s"
-             % (screen, ", ".join(describe(n) for n in nameless)))
+    # A screen still filling in replaces its rows while the tree is walked:
+    # only a control that stays without a name for 5 s is one.
+    deadline = time.time() + 5
+    while True:
+        try:
+            nameless = [describe(n) for n in unnamed_controls(app, CONTROLS)]
+        except Exception:  # a node went while it was read
+            nameless = ["(changing)"]
+        if not nameless:
+            return
+        if time.time() > deadline:
+            fail("on the %s screen, controls without a name: %s" % (screen, ", ".join(nameless)))
+        time.sleep(0.5)
 
 
 def requests(prefix):
