@@ -302,12 +302,9 @@ Pemeriksaan::Hasil Pemeriksaan::camera()
 Pemeriksaan::Hasil Pemeriksaan::microphone()
 {
     MediaServices *media = m_media.services();
-    const QStringList found = media ? media->microphones() : QStringList();
-    if (found.isEmpty())
-        return {QStringLiteral("microphone"), QStringLiteral("warning"),
-                QStringLiteral("no microphone found: the proctoring stream will carry silence; connect one if the "
-                               "centre asks for sound")};
-    return {QStringLiteral("microphone"), QStringLiteral("ok"), QStringLiteral("found ") + found.join(QStringLiteral(", "))};
+    return perangkat(QStringLiteral("microphone"), media ? media->microphones() : QStringList(), QStringLiteral("found "),
+                     QStringLiteral("no microphone found: the proctoring stream will carry silence; connect one if the "
+                                    "centre asks for sound"));
 }
 
 Pemeriksaan::Hasil Pemeriksaan::streamServer() const
@@ -357,12 +354,18 @@ Pemeriksaan::Hasil Pemeriksaan::streamServer() const
 Pemeriksaan::Hasil Pemeriksaan::sound()
 {
     MediaServices *media = m_media.services();
-    const QStringList found = media ? media->soundOutputs() : QStringList();
+    return perangkat(QStringLiteral("sound"), media ? media->soundOutputs() : QStringList(), QStringLiteral("plays on "),
+                     QStringLiteral("no sound output found: listening questions cannot be heard; connect speakers or "
+                                    "headphones"));
+}
+
+// A device check: the devices found, or a warning saying what their lack means.
+Pemeriksaan::Hasil Pemeriksaan::perangkat(const QString &check, const QStringList &found, const QString &awal,
+                                          const QString &tanpa)
+{
     if (found.isEmpty())
-        return {QStringLiteral("sound"), QStringLiteral("warning"),
-                QStringLiteral("no sound output found: listening questions cannot be heard; connect speakers or "
-                               "headphones")};
-    return {QStringLiteral("sound"), QStringLiteral("ok"), QStringLiteral("plays on ") + found.join(QStringLiteral(", "))};
+        return {check, QStringLiteral("warning"), tanpa};
+    return {check, QStringLiteral("ok"), awal + found.join(QStringLiteral(", "))};
 }
 
 Pemeriksaan::Hasil Pemeriksaan::disk() const

@@ -38,6 +38,7 @@ public:
 
 private:
     void cetak(const Hasil &h) const;
+    static Hasil perangkat(const QString &check, const QStringList &found, const QString &awal, const QString &tanpa);
 
     AppSettings m_settings;
     bool m_json;
