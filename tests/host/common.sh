@@ -40,7 +40,7 @@ start_openbox() {
     pid=$!
     for _ in $(seq 100); do
       kill -0 "$pid" 2> /dev/null || break
-      if xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q window && kill -0 "$pid" 2> /dev/null; then
+      if xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q "window id" && kill -0 "$pid" 2> /dev/null; then
         pids+=("$pid")
         return 0
       fi
