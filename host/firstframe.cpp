@@ -3,9 +3,12 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QQuickWindow>
+#include <QQuickView>
 #include <QTimer>
 
+#include <atomic>
+#include <csignal>
+#include <memory>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -43,20 +46,58 @@ void atFirstFrame(QQuickWindow &window, std::function<void()> action)
         },
         Qt::DirectConnection);
 }
+// Runs `action` once, at the first frame that holds the view's root screen:
+// the window shows (blank) before the screen is loaded, and that frame shows
+// the candidate nothing. The frame counts once a scene synchronized after the
+// root was made has been swapped.
+void atFirstScreenFrame(QQuickView &view, std::function<void()> action)
+{
+    struct State {
+        std::atomic<bool> loaded{false};
+        std::atomic<bool> synced{false};
+        std::atomic<bool> done{false};
+    };
+    auto state = std::make_shared<State>();
+    const auto ready = [&view, state] {
+        if (view.rootObject())
+            state->loaded = true;
+    };
+    QObject::connect(&view, &QQuickView::statusChanged, &view, ready);
+    ready();
+    QObject::connect(
+        &view, &QQuickWindow::afterSynchronizing, &view,
+        [state] {
+            if (state->loaded)
+                state->synced = true;
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        &view, &QQuickWindow::frameSwapped, &view,
+        [state, action] {
+            if (state->synced && !state->done.exchange(true))
+                action();
+        },
+        Qt::DirectConnection);
+}
 } // namespace
 
-void reportFirstFrame(QQuickWindow &window)
+void reportFirstFrame(QQuickView &window)
 {
     if (!qEnvironmentVariableIsSet("ZEVANTA_FIRST_FRAME_REPORT"))
         return;
-    // "exit" ends the program right there, as the benches' peers do.
-    const bool thenExit = qgetenv("ZEVANTA_FIRST_FRAME_REPORT") == "exit";
-    atFirstFrame(window, [thenExit] {
+    // "exit" ends the program right there, as the benches' peers do;
+    // "stop" stops it there, for reading its memory map from outside.
+    const QByteArray mode = qgetenv("ZEVANTA_FIRST_FRAME_REPORT");
+    const bool thenExit = mode == "exit";
+    const bool thenStop = mode == "stop";
+    atFirstScreenFrame(window, [thenExit, thenStop] {
         std::fprintf(stderr, "first-frame epoch-ms=%lld rss-kb=%ld\n", QDateTime::currentMSecsSinceEpoch(),
                      residentKb());
         std::fflush(stderr);
         if (thenExit)
             std::_Exit(0);
+        if (thenStop)
+            std::raise(SIGSTOP);
     });
 }
 

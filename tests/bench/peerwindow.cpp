@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -73,6 +74,9 @@ int main(int argc, char *argv[])
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
             std::printf("first-frame epoch-ms=%lld rss-kb=%ld\n", QDateTime::currentMSecsSinceEpoch(), residentKb());
             std::fflush(stdout);
+            // PEER_STOP stops here, for reading the memory map from outside.
+            if (qEnvironmentVariableIsSet("PEER_STOP"))
+                std::raise(SIGSTOP);
             std::_Exit(0);
         }, Qt::DirectConnection);
     });
