@@ -7,6 +7,8 @@
 #include "mediaservices.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QTest>
 #include <sys/resource.h>
 
@@ -42,9 +44,16 @@ int main(int argc, char *argv[])
     controller->startStreaming(url, [](bool, const CameraError &) {});
     if (!QTest::qWaitFor([&] { return controller->isStreaming(); }, 10000))
         return 1;
-    QTest::qWait(3000);
+    // Plain waits in the event loop: QTest::qWait wakes every 10 ms, a cost
+    // the program itself does not have.
+    const auto wait = [](int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    wait(3000);
     const double before = cpuSeconds();
-    QTest::qWait(seconds * 1000);
+    wait(seconds * 1000);
     const double used = cpuSeconds() - before;
     if (!controller->isStreaming())
         return 1;
