@@ -12,6 +12,10 @@ height=800
 start_xvfb $width $height
 start_openbox
 
+# No session bus here: without an address libdbus would start dbus-launch, and
+# under AddressSanitizer that fork can hang in the child, which then outlives
+# the test.
+DBUS_SESSION_BUS_ADDRESS=disabled: \
 QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state" \
   "$zevanta" --server-url https://127.0.0.1:9/ --full-screen on > "$work/zevanta.log" 2>&1 &
 pids+=($!)
