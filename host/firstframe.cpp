@@ -46,6 +46,7 @@ void atFirstFrame(QQuickWindow &window, std::function<void()> action)
         },
         Qt::DirectConnection);
 }
+
 // Runs `action` once, at the first frame that holds the view's root screen:
 // the window shows (blank) before the screen is loaded, and that frame shows
 // the candidate nothing. The frame counts once a scene synchronized after the
