@@ -8,8 +8,8 @@ Rectangle {
     objectName: "OnlineClass"
     readonly property real s: Fungsi.s
     gradient: Gradient {
-        GradientStop { position: 0; color: Tema.biruHeader }
-        GradientStop { position: 0.45; color: Tema.biruTua }
+        GradientStop { position: 0; color: Theme.headerBlue }
+        GradientStop { position: 0.45; color: Theme.darkBlue }
     }
 
     OnlineClassState { id: logika }
@@ -36,14 +36,14 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
         radius: 24 * page.s
-        color: Tema.latar
+        color: Theme.background
 
         Row {
             visible: logika.loading
             anchors.horizontalCenter: parent.horizontalCenter
             y: 30 * page.s
             BusyIndicator { width: 32 * page.s; height: width; running: logika.loading }
-            Text { text: "  Memuat"; font.pixelSize: 16 * page.s; color: Tema.teks; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: "  Memuat"; font.pixelSize: 16 * page.s; color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
         }
         ListView {
             id: list
@@ -85,10 +85,10 @@ Rectangle {
                         elide: Text.ElideRight
                         font.pixelSize: 18 * page.s
                         font.bold: true
-                        color: Tema.teks
+                        color: Theme.text
                         Tekan { nama: kartu.kelas.nama; onDitekan: logika.detail(kartu.index) }
                     }
-                    Text { textFormat: Text.PlainText; text: kartu.kelas.tanggal; font.pixelSize: 14 * page.s; color: Tema.abu }
+                    Text { textFormat: Text.PlainText; text: kartu.kelas.tanggal; font.pixelSize: 14 * page.s; color: Theme.grey }
                     Text {
                         objectName: "kelasDeskripsi"
                         width: parent.width
@@ -98,14 +98,14 @@ Rectangle {
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight
                         font.pixelSize: 14 * page.s
-                        color: Tema.teks
+                        color: Theme.text
                     }
                     Text {
                         objectName: "selengkapnya"
                         text: "Selengkapnya"
                         font.pixelSize: 14 * page.s
                         font.bold: true
-                        color: Tema.biru
+                        color: Theme.blue
                         MouseArea { anchors.fill: parent; onClicked: logika.detail(kartu.index) }
                     }
                 }

@@ -9,7 +9,7 @@ Rectangle {
     property string kelasId
     property int kembali: Layar.Tidak
     readonly property real s: Fungsi.s
-    color: Tema.latar
+    color: Theme.background
 
     OnlineClassDetailState { id: logika; kelasId: page.kelasId; kembali: page.kembali }
     function kehome() { logika.kehome() }
@@ -30,11 +30,11 @@ Rectangle {
             spacing: 14 * page.s
 
             Hider2 { title: " "; onBack: page.kehome() }
-            Text { textFormat: Text.PlainText; objectName: "kelasNama"; text: logika.nama; font.pixelSize: 22 * page.s; font.bold: true; color: Tema.teks; width: parent.width; wrapMode: Text.Wrap }
+            Text { textFormat: Text.PlainText; objectName: "kelasNama"; text: logika.nama; font.pixelSize: 22 * page.s; font.bold: true; color: Theme.text; width: parent.width; wrapMode: Text.Wrap }
             Row {
                 spacing: 6 * page.s
                 Image { width: 18 * page.s; height: width; source: "qrc:/App/assets/img/kalender.png"; sourceSize.width: 256; mipmap: true }
-                Text { textFormat: Text.PlainText; text: logika.tanggal; font.pixelSize: 15 * page.s; color: Tema.teks }
+                Text { textFormat: Text.PlainText; text: logika.tanggal; font.pixelSize: 15 * page.s; color: Theme.text }
             }
 
             // Pictures: a turning carousel for several, a still picture for one.
@@ -92,9 +92,9 @@ Rectangle {
                 }
             }
 
-            Text { text: "About Test"; font.pixelSize: 19 * page.s; font.bold: true; color: Tema.teks }
+            Text { text: "About Test"; font.pixelSize: 19 * page.s; font.bold: true; color: Theme.text }
             WVZEVA2 { width: parent.width; html: logika.deskripsi }
-            Text { text: "About Tentor"; font.pixelSize: 19 * page.s; font.bold: true; color: Tema.teks }
+            Text { text: "About Tentor"; font.pixelSize: 19 * page.s; font.bold: true; color: Theme.text }
             Row {
                 spacing: 14 * page.s
                 Rectangle {
@@ -112,8 +112,8 @@ Rectangle {
                 }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
-                    Text { textFormat: Text.PlainText; objectName: "owner"; text: logika.owner; font.pixelSize: 17 * page.s; font.bold: true; color: Tema.teks }
-                    Text { textFormat: Text.PlainText; text: logika.ownerDetail; font.pixelSize: 14 * page.s; color: Tema.abu }
+                    Text { textFormat: Text.PlainText; objectName: "owner"; text: logika.owner; font.pixelSize: 17 * page.s; font.bold: true; color: Theme.text }
+                    Text { textFormat: Text.PlainText; text: logika.ownerDetail; font.pixelSize: 14 * page.s; color: Theme.grey }
                 }
             }
         }
@@ -125,10 +125,10 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
         height: 56 * page.s
-        color: Tema.biru
+        color: Theme.blue
         Row {
             anchors.centerIn: parent
-            Text { text: "\uF5A3"; font.family: Tema.ikon; font.pixelSize: 24 * page.s; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: "\uF5A3"; font.family: Theme.iconFont; font.pixelSize: 24 * page.s; color: "white"; anchors.verticalCenter: parent.verticalCenter }
             Text { text: " Hubungi Admin"; font.pixelSize: 18 * page.s; font.bold: true; color: "white"; anchors.verticalCenter: parent.verticalCenter }
         }
         Tekan { nama: "Hubungi Admin"; onDitekan: logika.hubungiAdmin() }

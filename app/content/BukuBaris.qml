@@ -58,7 +58,7 @@ ListView {
                 color: "transparent"
                 radius: parent.radius
                 border.width: 3
-                border.color: Tema.biruTua
+                border.color: Theme.darkBlue
                 Rectangle {
                     anchors.fill: parent
                     anchors.margins: 3
@@ -78,14 +78,14 @@ ListView {
             maximumLineCount: 2
             elide: Text.ElideRight
             font.pixelSize: 13 * baris.s
-            color: Tema.teks
+            color: Theme.text
         }
         Text {
             visible: baris.harga
             text: buku.harga
             font.pixelSize: 13 * baris.s
             font.bold: true
-            color: Tema.biruTua
+            color: Theme.darkBlue
         }
         TapHandler { onTapped: baris.dipilih(buku.idBuku) }
     }

@@ -34,7 +34,7 @@ Column {
                     text: (buku.index + 1) + "."
                     font.pixelSize: 16 * daftar.s
                     font.bold: true
-                    color: Tema.teks
+                    color: Theme.text
                 }
                 Rectangle {
                     width: 82 * daftar.s
@@ -64,7 +64,7 @@ Column {
                         wrapMode: Text.Wrap
                         font.pixelSize: 16 * daftar.s
                         font.bold: true
-                        color: Tema.teks
+                        color: Theme.text
                     }
                     Perbintangan { rating: buku.rating; size: 16 }
                     Text {
@@ -72,7 +72,7 @@ Column {
                         text: buku.harga
                         font.pixelSize: 15 * daftar.s
                         font.bold: true
-                        color: Tema.biruTua
+                        color: Theme.darkBlue
                     }
                 }
             }

@@ -24,13 +24,13 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: 17 * kosong.s
         font.bold: true
-        color: Tema.teks
+        color: Theme.text
     }
     Text {
         width: parent.width
         text: "Sabarya, tunggu update selanjutnya\ndari aplikasi ZEVA"
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: 14 * kosong.s
-        color: Tema.abu
+        color: Theme.grey
     }
 }

@@ -8,7 +8,7 @@ Rectangle {
     property bool populer: false
     property var kembali: ({})
     readonly property real s: Fungsi.s
-    color: Tema.latar
+    color: Theme.background
 
     EBookDaftarState { id: logika; populer: page.populer; kembali: page.kembali }
     Hider1 {

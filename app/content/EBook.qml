@@ -7,7 +7,7 @@ Rectangle {
     id: page
     objectName: "EBook"
     readonly property real s: Fungsi.s
-    color: Tema.latar
+    color: Theme.background
 
     EBookState { id: logika }
     function kehome() { logika.kehome() }
@@ -79,7 +79,7 @@ Rectangle {
                                 horizontalAlignment: Text.AlignHCenter
                                 elide: Text.ElideRight
                                 font.pixelSize: 13 * page.s
-                                color: Tema.teks
+                                color: Theme.text
                             }
                         }
                         Tekan { nama: kat.nama; onDitekan: logika.bukaKategori(kat.idBuku, kat.nama) }

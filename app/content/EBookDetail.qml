@@ -11,7 +11,7 @@ Rectangle {
     property string bukuId
     property var kembali
     readonly property real s: Fungsi.s
-    color: Tema.latar
+    color: Theme.background
 
     EBookDetailState { id: logika; bukuId: page.bukuId; kembali: page.kembali }
     Hider2 {
@@ -70,7 +70,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: 22 * page.s
                 font.bold: true
-                color: Tema.teks
+                color: Theme.text
             }
             Text {
                 objectName: "authorBuku"
@@ -80,7 +80,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: 15 * page.s
-                color: Tema.abu
+                color: Theme.grey
             }
             Item {
                 width: parent.width
@@ -95,7 +95,7 @@ Rectangle {
                         text: logika.didownload
                         textFormat: Text.PlainText
                         font.pixelSize: 13 * page.s
-                        color: Tema.abu
+                        color: Theme.grey
                     }
                 }
                 Text {
@@ -107,19 +107,19 @@ Rectangle {
                     textFormat: Text.PlainText
                     font.pixelSize: 20 * page.s
                     font.bold: true
-                    color: Tema.biruTua
+                    color: Theme.darkBlue
                 }
             }
             Text {
                 text: "Tentang Buku Ini"
                 font.pixelSize: 18 * page.s
                 font.bold: true
-                color: Tema.teks
+                color: Theme.text
             }
             WVZEVA2 {
                 objectName: "deskripsi"
                 html: logika.deskripsi
-                color: Tema.abu
+                color: Theme.grey
             }
         }
     }
@@ -141,7 +141,7 @@ Rectangle {
                 objectName: "tombolUnduh"
                 width: 100 * page.s
                 height: 44 * page.s
-                readonly property color warna: !logika.dibeli ? "#9e9e9e" : logika.diunduh ? Tema.aksen : Tema.biru
+                readonly property color warna: !logika.dibeli ? "#9e9e9e" : logika.diunduh ? Theme.accent : Theme.blue
                 Accessible.name: logika.diunduh ? "Hapus buku dari perangkat" : "Simpan buku di perangkat"
                 onClicked: logika.tombolUnduh()
                 background: Rectangle {
@@ -154,8 +154,8 @@ Rectangle {
                         objectName: "ikonHapus"
                         visible: logika.diunduh
                         anchors.centerIn: parent
-                        text: Tema.hapus
-                        font.family: Tema.ikon
+                        text: Theme.trash
+                        font.family: Theme.iconFont
                         font.pixelSize: 26 * page.s
                         color: "white"
                     }

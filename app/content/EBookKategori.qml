@@ -10,7 +10,7 @@ Rectangle {
     property string judul
     property var kembali: ({})
     readonly property real s: Fungsi.s
-    color: Tema.latar
+    color: Theme.background
 
     EBookKategoriState { id: logika; kategoriId: page.kategoriId; judul: page.judul; kembali: page.kembali }
     Hider1 {

@@ -8,7 +8,7 @@ Rectangle {
     id: page
     objectName: "Galeri"
     readonly property real s: Fungsi.s
-    color: Tema.latar
+    color: Theme.background
 
     GaleriState { id: logika }
     Hider1 {
@@ -87,7 +87,7 @@ Rectangle {
                     wrapMode: Text.Wrap
                     font.pixelSize: 17 * page.s
                     font.weight: Font.DemiBold
-                    color: Tema.teks
+                    color: Theme.text
                 }
                 Text {
                     width: parent.width
@@ -97,7 +97,7 @@ Rectangle {
                     maximumLineCount: 4
                     elide: Text.ElideRight
                     font.pixelSize: 15 * page.s
-                    color: Tema.abu
+                    color: Theme.grey
                 }
             }
             MouseArea { anchors.fill: teks; onClicked: logika.buka(entri.idGaleri) }

@@ -8,7 +8,7 @@ Rectangle {
     objectName: "Galeri2"
     property string galeriId
     readonly property real s: Fungsi.s
-    color: Tema.latar
+    color: Theme.background
 
     Galeri2State { id: logika; galeriId: page.galeriId }
     Hider1 {
@@ -16,7 +16,7 @@ Rectangle {
         // First in the Tab order, as it stands first on screen; drawn over the content.
         z: 1
         plain: true
-        textColor: Tema.teks
+        textColor: Theme.text
         onBack: page.kehome()
     }
     function kehome() { logika.kehome() }
@@ -54,7 +54,7 @@ Rectangle {
                     text: logika.oleh
                     textFormat: Text.PlainText
                     font.pixelSize: 13 * page.s
-                    color: Tema.abu
+                    color: Theme.grey
                 }
                 Text {
                     objectName: "tanggal"
@@ -62,7 +62,7 @@ Rectangle {
                     text: logika.tanggal
                     textFormat: Text.PlainText
                     font.pixelSize: 13 * page.s
-                    color: Tema.abu
+                    color: Theme.grey
                 }
             }
             Text {
@@ -73,7 +73,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 font.pixelSize: 20 * page.s
                 font.weight: Font.DemiBold
-                color: Tema.teks
+                color: Theme.text
             }
             Text {
                 width: parent.width
@@ -81,7 +81,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.pixelSize: 16 * page.s
-                color: Tema.teks
+                color: Theme.text
             }
         }
     }

@@ -14,18 +14,18 @@ Item {
     Column {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2 * judul.s
-        Text { text: judul.teks; font.pixelSize: 18 * judul.s; font.bold: true; color: Tema.teks }
-        Text { text: judul.sub; font.pixelSize: 14 * judul.s; color: Tema.abu }
+        Text { text: judul.teks; font.pixelSize: 18 * judul.s; font.bold: true; color: Theme.text }
+        Text { text: judul.sub; font.pixelSize: 14 * judul.s; color: Theme.grey }
     }
     Text {
         objectName: "panah"
         visible: judul.panah
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        text: Tema.panahKanan
-        font.family: Tema.ikon
+        text: Theme.arrowRight
+        font.family: Theme.iconFont
         font.pixelSize: 28 * judul.s
-        color: Tema.biru
+        color: Theme.blue
         Tekan { anchors.margins: -8 * judul.s; nama: "Lihat semua " + judul.teks; onDitekan: judul.lanjut() }
     }
 }

@@ -27,6 +27,6 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         font.pixelSize: 15 * status.s
-        color: Tema.aksen
+        color: Theme.accent
     }
 }

@@ -193,7 +193,7 @@ Rectangle {
             TombolHalaman {
                 id: sebelumnya
                 objectName: "halamanSebelumnya"
-                teks: Tema.chevronKiri
+                teks: Theme.chevronLeft
                 Accessible.name: "Halaman sebelumnya"
                 enabled: logika.halaman > 1
                 onClicked: page.keHalaman(logika.halaman - 1)
@@ -208,7 +208,7 @@ Rectangle {
             TombolHalaman {
                 id: berikutnya
                 objectName: "halamanBerikutnya"
-                teks: Tema.panahKanan
+                teks: Theme.arrowRight
                 Accessible.name: "Halaman berikutnya"
                 enabled: logika.halaman < logika.jumlahHalaman
                 onClicked: page.keHalaman(logika.halaman + 1)
@@ -223,7 +223,7 @@ Rectangle {
         height: 40 * page.s
         contentItem: Text {
             text: parent.teks
-            font.family: Tema.ikon
+            font.family: Theme.iconFont
             font.pixelSize: 24 * page.s
             color: parent.enabled ? "white" : Qt.rgba(1, 1, 1, 0.35)
             horizontalAlignment: Text.AlignHCenter

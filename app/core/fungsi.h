@@ -6,6 +6,7 @@
 #include "appexport.h"
 
 #include <QObject>
+#include <algorithm>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
@@ -22,8 +23,10 @@ class APP_EXPORT Fungsi : public QObject {
     Q_PROPERTY(double dw READ dw CONSTANT)
     Q_PROPERTY(QString onlineclassnama READ onlineclassnama CONSTANT)
     Q_PROPERTY(double dh READ dh CONSTANT)
-    // Width and height scale factors: a size written n·s is n * s.
-    Q_PROPERTY(double s READ s NOTIFY qwChanged)
+    // Scale factors: a size written n·s is n * s, n·h is n * h. s fits the
+    // 1024x640 design into the window whole, so on a window wider or taller
+    // than 16:10 the design keeps its shape instead of running off the screen.
+    Q_PROPERTY(double s READ s NOTIFY sChanged)
     Q_PROPERTY(double h READ h NOTIFY qhChanged)
     Q_PROPERTY(double qw READ qw WRITE setQw NOTIFY qwChanged)
     Q_PROPERTY(double qh READ qh WRITE setQh NOTIFY qhChanged)
@@ -52,7 +55,7 @@ public:
     QString onlineclassnama() const { return kOnlineclassnama; }
     double dw() const { return kDesignWidth; }
     double dh() const { return kDesignHeight; }
-    double s() const { return m_qw / kDesignWidth; }
+    double s() const { return std::min(m_qw / kDesignWidth, m_qh / kDesignHeight); }
     double h() const { return m_qh / kDesignHeight; }
 
     void reset();
@@ -88,6 +91,7 @@ public:
             return;
         m_qw = value;
         emit qwChanged();
+        emit sChanged();
     }
 
     double qh() const { return m_qh; }
@@ -97,6 +101,7 @@ public:
             return;
         m_qh = value;
         emit qhChanged();
+        emit sChanged();
     }
 
     bool aktifanimasisplash() const { return m_aktifanimasisplash; }
@@ -211,6 +216,7 @@ signals:
     // The home refresh emptied the home screen's schedule list.
     void homeSchedulesCleared();
     void qwChanged();
+    void sChanged();
     void qhChanged();
     void aktifanimasisplashChanged();
     void aktifnotifChanged();

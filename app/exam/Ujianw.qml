@@ -10,7 +10,7 @@ Text {
     objectName: "ujianw"
     visible: !(ModulUjian.zawarudo && ModulUjian.load)
     text: state.teks
-    color: state.merah ? Tema.aksen : "#424242"
+    color: state.merah ? Theme.accent : Theme.darkGrey
     font.pixelSize: (state.besar ? 21 : 18) * s
     font.bold: true
     Behavior on font.pixelSize { NumberAnimation { duration: 1000 } }

@@ -211,7 +211,7 @@ void UjianState::simpanTombol()
     if (!s)
         return;
     if (!m_chosen) {
-        Dialogs::instance().noResult(QStringLiteral("Kamu belum jawab"));
+        rememberPrompt(Dialogs::instance().noResult(QStringLiteral("Kamu belum jawab")));
         return;
     }
     simpan(s->id, *m_chosen, s->questcollId, s->categoryId);
@@ -404,6 +404,7 @@ void UjianState::habis()
     if (!m_dibuka)
         return;
     if (m_dok.method != 1) {
+        closePrompts();
         selesai();
         return;
     }
@@ -436,6 +437,24 @@ void UjianState::siap()
             if (button == 1 && self && self->ditampilkan())
                 self->selesai();
         });
+}
+
+void UjianState::rememberPrompt(int id)
+{
+    m_prompts.removeIf([](int open) { return !Dialogs::instance().isOpen(open); });
+    if (!m_prompts.contains(id))
+        m_prompts << id;
+}
+
+void UjianState::closePrompts()
+{
+    // Once the section's time is up, nothing asked of the candidate still
+    // stands: each closes as by a tap beside it ("Batal" where it has one).
+    if (m_konfirmasi)
+        m_prompts << *m_konfirmasi;
+    const QList<int> prompts = std::exchange(m_prompts, {});
+    for (int id : prompts)
+        Dialogs::instance().tapOutside(id);
 }
 
 bool UjianState::konfirmasiTerbuka() const
@@ -499,14 +518,14 @@ void UjianState::_bukasoal(int n)
 
 void UjianState::kehome()
 {
-    Dialogs::instance().show({QString(), QStringLiteral("Keluar Ujian"), QStringLiteral("Kamu yakin ingin keluar ujian?..."),
+    rememberPrompt(Dialogs::instance().show({QString(), QStringLiteral("Keluar Ujian"), QStringLiteral("Kamu yakin ingin keluar ujian?..."),
                               {kBatal, kSetuju}, 0},
                              [self = QPointer<UjianState>(this)](int button) {
                                  // Only while this exam is the screen shown: after
                                  // a time-up finish the score report stays.
                                  if (button == 1 && self && self->ditampilkan())
                                      Navigator::instance().replace(Layar::Home);
-                             });
+                             }));
 }
 
 void UjianState::tombolSuara()
@@ -533,7 +552,7 @@ void UjianState::jendela(int visibility, bool active)
         m_resumeOverlay = false;
         emit changed();
         if (m_leaveCount == 1)
-            Dialogs::instance().noResult(kPeringatanKeluar);
+            rememberPrompt(Dialogs::instance().noResult(kPeringatanKeluar));
         else if (m_leaveCount > 1)
             selesai();
     }

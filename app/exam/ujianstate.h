@@ -125,6 +125,8 @@ private:
     // This exam is the screen shown (not one replaced, nor going away).
     bool ditampilkan() const;
     bool konfirmasiTerbuka() const;
+    void rememberPrompt(int id);
+    void closePrompts();
     const Soal *sekarang() const;
     QString waktuSoal(int n) const;
 
@@ -140,6 +142,9 @@ private:
     quint64 m_saveSeq = 0;
     bool m_errorShown = false;
     std::optional<int> m_konfirmasi; // the finish confirmation's dialog
+    // Dialogs that ask or tell the candidate something about the section
+    // (not failures): they close when the section's time is up.
+    QList<int> m_prompts;
     bool m_previewSmall = false;
     quint64 m_finishSeq = 0;
     quint64 m_finishInFlight = 0; // the tag of the finish on its way; 0 for none

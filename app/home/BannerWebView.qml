@@ -6,14 +6,14 @@ Rectangle {
     id: page
     objectName: "BannerWebView"
     property string urlLink
-    color: Tema.latar
+    color: Theme.background
 
     function kehome() { Navigator.replace(Layar.Home) }
 
     Hider1 {
         id: header
         title: ""
-        symbol: Tema.bumi
+        symbol: Theme.globe
         onBack: page.kehome()
         onRightTapped: WebPanel.openInBrowser(page.urlLink)
     }

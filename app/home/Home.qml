@@ -9,7 +9,7 @@ Rectangle {
     readonly property real s: Fungsi.s
     readonly property bool open: logika.drawerOpen
     readonly property int duration: 300
-    color: Tema.biruTua
+    color: Theme.darkBlue
 
     HomeState { id: logika }
     // Back closes an open drawer first, as the exam's side panel does;
@@ -112,7 +112,7 @@ Rectangle {
                 contentItem: Text {
                     text: keluar.text
                     font: keluar.font
-                    color: keluar.down ? Tema.biruTua : "white"
+                    color: keluar.down ? Theme.darkBlue : "white"
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }
@@ -156,7 +156,7 @@ Rectangle {
         width: page.width
         height: page.open ? page.height - 85 * page.s : page.height
         radius: page.open ? 24 * page.s : 0
-        color: Tema.latar
+        color: Theme.background
         clip: true
         Behavior on x { NumberAnimation { duration: page.duration; easing.type: Easing.OutCubic } }
         Behavior on y { NumberAnimation { duration: page.duration; easing.type: Easing.OutCubic } }
@@ -179,7 +179,7 @@ Rectangle {
                 y: -scroller.contentY - 34 * page.s
                 visible: scroller.contentY < -10 * page.s
                 text: scroller.contentY < -scroller.pullDistance ? "Lepaskan untuk memuat ulang" : "Tarik untuk memuat ulang"
-                color: Tema.abu
+                color: Theme.grey
                 font.pixelSize: 13 * page.s
             }
 
@@ -198,7 +198,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "\u2630"
                         font.pixelSize: 28 * page.s
-                        color: Tema.biruTua
+                        color: Theme.darkBlue
                         Tekan { id: bukaMenu; anchors.margins: -10 * page.s; nama: "Menu"; onDitekan: logika.drawerOpen = true }
                     }
                     AkunProfil2 {

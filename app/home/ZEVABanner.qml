@@ -114,7 +114,7 @@ Item {
                 width: 8 * carousel.s
                 height: width
                 radius: width / 2
-                color: index === carousel.current ? Tema.biruTua : "#cfd8dc"
+                color: index === carousel.current ? Theme.darkBlue : "#cfd8dc"
                 MouseArea {
                     anchors.fill: parent
                     anchors.margins: -4 * carousel.s

@@ -7,7 +7,7 @@ Rectangle {
     id: page
     objectName: "Notifikasi"
     readonly property real s: Fungsi.s
-    color: Tema.latar
+    color: Theme.background
 
     NotifikasiState { id: logika }
     Hider1 {
@@ -51,7 +51,7 @@ Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "Tidak ada Notifikasi"
                     font.pixelSize: 18 * page.s
-                    color: Tema.abu
+                    color: Theme.grey
                 }
             }
         }
@@ -69,7 +69,7 @@ Rectangle {
                 visible: entri.header
                 width: parent.width
                 height: visible ? 36 * page.s : 0
-                color: Tema.biru
+                color: Theme.blue
                 Text {
                     x: 14 * page.s
                     anchors.verticalCenter: parent.verticalCenter
@@ -91,7 +91,7 @@ Rectangle {
                     width: 44 * page.s
                     height: width
                     radius: width / 2
-                    color: entri.sukses ? Tema.biru : "transparent"
+                    color: entri.sukses ? Theme.blue : "transparent"
                     Text {
                         visible: entri.sukses
                         anchors.centerIn: parent
@@ -121,7 +121,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.pixelSize: 15 * page.s
-                    color: Tema.biruTua
+                    color: Theme.darkBlue
                     MouseArea { anchors.fill: parent; onClicked: logika.buka(entri.idPembayaran) }
                 }
                 Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#e3edf7" }

@@ -7,7 +7,7 @@ Rectangle {
     objectName: "Notifikasi2"
     property string pembayaranId
     property int kembali: Layar.Tidak   // the screen to go back to; the notification centre when none
-    color: Tema.latar
+    color: Theme.background
 
     Notifikasi2State { id: logika; pembayaranId: page.pembayaranId; kembali: page.kembali }
 
@@ -16,11 +16,12 @@ Rectangle {
     Hider1 {
         id: header
         title: "Pembayaran "
-        symbol: Tema.bumi
+        symbol: Theme.globe
         onBack: page.kehome()
         onRightTapped: WebPanel.openInBrowser(logika.address)
     }
     WVZEVA {
+        description: "Halaman pembayaran dibuka di browser anda. Selesaikan pembayaran di sana, lalu kembali ke aplikasi."
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         width: parent.width

@@ -7,7 +7,7 @@ Rectangle {
     id: page
     objectName: "RiwayatPembayaran"
     readonly property real s: Fungsi.s
-    color: Tema.latar
+    color: Theme.background
 
     RiwayatPembayaranState { id: logika }
     function kehome() { logika.kehome() }
@@ -42,15 +42,15 @@ Rectangle {
                 width: chipText.implicitWidth + 32 * page.s
                 height: chips.height
                 radius: height / 2
-                color: dipilih ? Tema.biru : "white"
-                border.color: Tema.biru
+                color: dipilih ? Theme.blue : "white"
+                border.color: Theme.blue
                 border.width: 1.5 * page.s
                 Text {
                     id: chipText
                     anchors.centerIn: parent
                     text: chip.label
                     font.pixelSize: 15 * page.s
-                    color: chip.dipilih ? "white" : Tema.biru
+                    color: chip.dipilih ? "white" : Theme.blue
                 }
                 Tekan { nama: chip.label; onDitekan: logika.filter = chip.value }
             }
@@ -64,7 +64,7 @@ Rectangle {
                     required property int index
                     width: band.width / 4
                     height: 4 * page.s
-                    color: index % 2 === 0 ? Tema.biruTua : Tema.biruHeader
+                    color: index % 2 === 0 ? Theme.darkBlue : Theme.headerBlue
                 }
             }
         }
@@ -102,7 +102,7 @@ Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "Tidak ada Notifikasi"
                     font.pixelSize: 18 * page.s
-                    color: Tema.abu
+                    color: Theme.grey
                 }
             }
         }
@@ -133,7 +133,7 @@ Rectangle {
                     width: 44 * page.s
                     height: width
                     radius: width / 2
-                    color: Tema.biru
+                    color: Theme.blue
                     visible: entry.berhasil
                     Text {
                         anchors.centerIn: parent
@@ -166,9 +166,9 @@ Rectangle {
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         font.pixelSize: 16 * page.s
-                        color: Tema.teks
+                        color: Theme.text
                     }
-                    Text { text: entry.tgl; textFormat: Text.PlainText; font.pixelSize: 14 * page.s; color: Tema.abu }
+                    Text { text: entry.tgl; textFormat: Text.PlainText; font.pixelSize: 14 * page.s; color: Theme.grey }
                 }
                 Tekan { nama: entry.teks; onDitekan: logika.buka(entry.index) }
             }

@@ -8,7 +8,7 @@ Rectangle {
     objectName: "Akun"
     property bool dariSettings: false
     readonly property real s: Fungsi.s
-    color: Tema.latar
+    color: Theme.background
 
     AkunState { id: logika; dariSettings: page.dariSettings }
     function kehome() { logika.kehome() }
@@ -29,7 +29,7 @@ Rectangle {
             text: logika.label(isian.judul)
             textFormat: Text.PlainText
             font.pixelSize: 14 * page.s
-            color: Tema.abu
+            color: Theme.grey
         }
         Text {
             objectName: "nilai-" + isian.judul
@@ -39,7 +39,7 @@ Rectangle {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.pixelSize: 18 * page.s
-            color: Tema.teks
+            color: Theme.text
         }
         FormInput {
             objectName: "isian-" + isian.judul
@@ -72,7 +72,7 @@ Rectangle {
                 topPadding: 11 * page.s
                 bottomPadding: 11 * page.s
                 placeholderTextColor: "#a0aab4"
-                color: Tema.teks
+                color: Theme.text
                 text: isian.nilai
                 background: null
                 onTextChanged: if (activeFocus) isian.diubah(text)
@@ -147,13 +147,13 @@ Rectangle {
                         radius: width / 2
                         x: parent.width - width
                         y: parent.height - height
-                        color: Tema.biru
+                        color: Theme.blue
                         border.color: "white"
                         border.width: 2 * page.s
                         Text {
                             anchors.centerIn: parent
-                            text: Tema.kamera
-                            font.family: Tema.ikon
+                            text: Theme.camera
+                            font.family: Theme.iconFont
                             font.pixelSize: 18 * page.s
                             color: "white"
                         }
@@ -174,7 +174,7 @@ Rectangle {
                     text: "*Foto harus formal dengan ukuran 3x4 dan berlatar biru/merah\n*Nama harus diisi sesuai Ijazah dan tanpa gelar"
                     font.pixelSize: 14 * page.s
                     font.bold: true
-                    color: Tema.abu
+                    color: Theme.grey
                 }
                 Isian {
                     judul: "Nama Lengkap"; nilai: AkunForm.cname; petunjuk: "Nama"
@@ -185,26 +185,26 @@ Rectangle {
                     visible: !logika.editMode
                     width: parent.width
                     spacing: 6 * page.s
-                    Text { text: "Email"; font.pixelSize: 14 * page.s; color: Tema.abu }
+                    Text { text: "Email"; font.pixelSize: 14 * page.s; color: Theme.grey }
                     Text {
                         objectName: "nilai-Email"
                         text: logika.konten(Link.userEmail)
                         textFormat: Text.PlainText
                         font.pixelSize: 18 * page.s
-                        color: Tema.teks
+                        color: Theme.text
                     }
                 }
                 Garis { visible: !logika.editMode; width: parent.width; color: "#e0e6ec" }
                 Column {
                     width: parent.width
                     spacing: 6 * page.s
-                    Text { text: logika.label("Jenis Kelamin"); font.pixelSize: 14 * page.s; color: Tema.abu }
+                    Text { text: logika.label("Jenis Kelamin"); font.pixelSize: 14 * page.s; color: Theme.grey }
                     Text {
                         objectName: "nilai-Jenis Kelamin"
                         visible: !logika.editMode
                         text: logika.teksJk
                         font.pixelSize: 18 * page.s
-                        color: Tema.teks
+                        color: Theme.text
                     }
                     Row {
                         visible: logika.editMode
@@ -240,14 +240,14 @@ Rectangle {
                 Column {
                     width: parent.width
                     spacing: 6 * page.s
-                    Text { text: logika.label("Tanggal Lahir"); font.pixelSize: 14 * page.s; color: Tema.abu }
+                    Text { text: logika.label("Tanggal Lahir"); font.pixelSize: 14 * page.s; color: Theme.grey }
                     Text {
                         objectName: "nilai-Tanggal Lahir"
                         visible: !logika.editMode
                         text: logika.konten(AkunForm.ctanggall)
                         textFormat: Text.PlainText
                         font.pixelSize: 18 * page.s
-                        color: Tema.teks
+                        color: Theme.text
                     }
                     // Drawn as the other fields are, with the calendar's mark at its end.
                     Button {
@@ -266,15 +266,15 @@ Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: tombolTanggal.text
                                 font: tombolTanggal.font
-                                color: AkunForm.ctanggall === "" ? "#a0aab4" : Tema.teks
+                                color: AkunForm.ctanggall === "" ? "#a0aab4" : Theme.text
                             }
                             Text {
                                 anchors.right: parent.right
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: "\uF0ED" // calendar
-                                font.family: Tema.ikon
+                                font.family: Theme.iconFont
                                 font.pixelSize: 22 * page.s
-                                color: Tema.biru
+                                color: Theme.blue
                             }
                         }
                         background: Rectangle {

@@ -9,13 +9,13 @@ Text {
     property bool gaya: false
     readonly property real s: Fungsi.s
 
-    AkunProfil1State { id: logika; gaya: greeting.gaya; warna: Tema.biru }
+    AkunProfil1State { id: logika; gaya: greeting.gaya; warna: Theme.blue }
     Component.onCompleted: logika.createakunProfilGet()
 
     textFormat: gaya ? Text.PlainText : Text.StyledText
     wrapMode: Text.Wrap
     font.pixelSize: (gaya ? 15 : 22) * s
-    color: gaya ? "white" : Tema.teks
+    color: gaya ? "white" : Theme.text
     text: logika.sapaan
 
     Tekan { nama: "Muat ulang profil"; warnaFokus: greeting.color; onDitekan: logika.createakunProfilGet() }

@@ -8,7 +8,7 @@ Item {
     id: box
     objectName: "AkunProfil2"
     property real maskRadius: 0
-    property color warnaFokus: Tema.biruTua   // the keyboard's ring, against that background
+    property color warnaFokus: Theme.darkBlue   // the keyboard's ring, against that background
     implicitWidth: 90
     implicitHeight: 120
 

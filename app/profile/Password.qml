@@ -7,7 +7,7 @@ Rectangle {
     id: page
     objectName: "Password"
     readonly property real s: Fungsi.s
-    color: Tema.latar
+    color: Theme.background
 
     PasswordState { id: logika }
     function kehome() { logika.kehome() }
@@ -39,7 +39,7 @@ Rectangle {
                 text: "Pengaturan Password"
                 font.pixelSize: 20 * page.s
                 font.bold: true
-                color: Tema.teks
+                color: Theme.text
             }
             Repeater {
                 model: [
@@ -51,7 +51,7 @@ Rectangle {
                     required property var modelData
                     width: isi.width
                     spacing: 6 * page.s
-                    Text { text: modelData.label; font.pixelSize: 15 * page.s; color: Tema.abu }
+                    Text { text: modelData.label; font.pixelSize: 15 * page.s; color: Theme.grey }
                     FormInput {
                         objectName: "password-" + modelData.kunci
                         width: parent.width

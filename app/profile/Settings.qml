@@ -7,7 +7,7 @@ Rectangle {
     id: page
     objectName: "Settings"
     readonly property real s: Fungsi.s
-    color: Tema.latar
+    color: Theme.background
 
     SettingsState { id: logika }
     function kehome() { logika.kehome() }
@@ -54,7 +54,7 @@ Rectangle {
             Row {
                 width: parent.width
                 spacing: 6 * page.s
-                Text { text: Tema.lokasi; font.family: Tema.ikon; font.pixelSize: 18 * page.s; color: "white" }
+                Text { text: Theme.location; font.family: Theme.iconFont; font.pixelSize: 18 * page.s; color: "white" }
                 Text {
                     objectName: "settingsAlamat"
                     width: parent.width - 30 * page.s
@@ -106,12 +106,12 @@ Rectangle {
                     x: 66 * page.s
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 2 * page.s
-                    Text { text: tile.judul; font.pixelSize: 18 * page.s; color: Tema.teks }
+                    Text { text: tile.judul; font.pixelSize: 18 * page.s; color: Theme.text }
                     Text {
                         visible: tile.subjudul !== ""
                         text: tile.subjudul
                         font.pixelSize: 14 * page.s
-                        color: Tema.abu
+                        color: Theme.grey
                     }
                 }
                 Text {
@@ -119,10 +119,10 @@ Rectangle {
                     anchors.right: parent.right
                     anchors.rightMargin: (tile.subjudul !== "" ? 15 : 0) * page.s + 24 * page.s
                     anchors.verticalCenter: parent.verticalCenter
-                    text: Tema.panahKanan
-                    font.family: Tema.ikon
+                    text: Theme.arrowRight
+                    font.family: Theme.iconFont
                     font.pixelSize: 26 * page.s
-                    color: Tema.abu
+                    color: Theme.grey
                 }
                 CardanaSwitch {
                     objectName: "saklarAnimasi"

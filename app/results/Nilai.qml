@@ -25,7 +25,7 @@ Rectangle {
     Rectangle { // the blue band
         width: parent.width
         height: 200 * page.s
-        color: Tema.biruHeader
+        color: Theme.headerBlue
     }
 
     Flickable {
@@ -61,7 +61,7 @@ Rectangle {
                     text: logika.status
                     font.pixelSize: 20 * page.s
                     font.bold: true
-                    color: Tema.biru
+                    color: Theme.blue
                 }
             }
 
@@ -90,14 +90,14 @@ Rectangle {
                         wrapMode: Text.Wrap
                         font.pixelSize: 20 * page.s
                         font.bold: true
-                        color: Tema.teks
+                        color: Theme.text
                     }
                     Row { // 50 short dashes
                         anchors.horizontalCenter: parent.horizontalCenter
                         spacing: (badan.width - 50 * 4 * page.s) / 49
                         Repeater {
                             model: 50
-                            Rectangle { width: 4 * page.s; height: 2 * page.s; color: Tema.biru }
+                            Rectangle { width: 4 * page.s; height: 2 * page.s; color: Theme.blue }
                         }
                     }
 
@@ -121,7 +121,7 @@ Rectangle {
                                     text: nama === "" ? "Nilai" : nama
                                     textFormat: Text.PlainText
                                     font.pixelSize: 16 * page.s
-                                    color: Tema.teks
+                                    color: Theme.text
                                 }
                                 Rectangle {
                                     width: parent.width
@@ -139,7 +139,7 @@ Rectangle {
                                         text: hitungan
                                         font.pixelSize: 13 * page.s
                                         font.bold: true
-                                        color: Tema.teks
+                                        color: Theme.text
                                     }
                                 }
                             }
@@ -150,14 +150,14 @@ Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: "Total Nilai"
                                 font.pixelSize: 18 * page.s
-                                color: Tema.teks
+                                color: Theme.text
                             }
                             Text {
                                 objectName: "totalNilai"
                                 text: logika.total
                                 font.pixelSize: 34 * page.s
                                 font.bold: true
-                                color: Tema.biruTua
+                                color: Theme.darkBlue
                             }
                         }
                         Row {
@@ -180,14 +180,14 @@ Rectangle {
                                 contentItem: Text {
                                     text: cetak.text
                                     font: cetak.font
-                                    color: Tema.biru
+                                    color: Theme.blue
                                     horizontalAlignment: Text.AlignHCenter
                                     verticalAlignment: Text.AlignVCenter
                                 }
                                 background: Rectangle {
                                     radius: 12 * page.s
                                     color: cetak.down ? "#e3f2fd" : "white"
-                                    border.color: Tema.biru
+                                    border.color: Theme.blue
                                     border.width: 2 * page.s
                                     CincinFokus { kontrol: cetak; lengkung: parent.radius }
                                 }
@@ -206,7 +206,7 @@ Rectangle {
                             textFormat: Text.PlainText
                             font.pixelSize: 17 * page.s
                             font.bold: true
-                            color: Tema.teks
+                            color: Theme.text
                         }
                         ListView {
                             id: daftarSeksi
@@ -266,7 +266,7 @@ Rectangle {
                                         text: pemilih.hitungan
                                         font.pixelSize: 15 * page.s
                                         font.bold: true
-                                        color: Tema.teks
+                                        color: Theme.text
                                     }
                                 }
                                 Rectangle {
@@ -274,9 +274,9 @@ Rectangle {
                                     width: Math.min(parent.width, label.implicitWidth + 20 * page.s)
                                     height: label.implicitHeight + 8 * page.s
                                     radius: Math.min(height / 2, 14 * page.s)
-                                    color: pemilih.aktif ? Tema.biruHeader : "transparent"
+                                    color: pemilih.aktif ? Theme.headerBlue : "transparent"
                                     border.width: pemilih.activeFocus ? 2 : 0 // the focus ring
-                                    border.color: Tema.biruTua
+                                    border.color: Theme.darkBlue
                                     Text {
                                         id: label
                                         objectName: "labelPemilih" + pemilih.index
@@ -289,7 +289,7 @@ Rectangle {
                                         maximumLineCount: 2
                                         elide: Text.ElideRight
                                         font.pixelSize: 13 * page.s
-                                        color: pemilih.aktif ? "white" : Tema.teks
+                                        color: pemilih.aktif ? "white" : Theme.text
                                     }
                                 }
                                 TapHandler { onTapped: logika.pilih(pemilih.index) }
@@ -330,25 +330,25 @@ Rectangle {
                         textFormat: Text.PlainText
                         font.pixelSize: 18 * page.s
                         font.bold: true
-                        color: Tema.teks
+                        color: Theme.text
                     }
                     Repeater {
                         model: [
                             { warna: "#43a047", label: "Jumlah Benar", kunci: "benar" },
-                            { warna: Tema.aksen, label: "Jumlah Salah", kunci: "salah" },
-                            { warna: Tema.biru, label: "Dilewati", kunci: "dilewati" }
+                            { warna: Theme.accent, label: "Jumlah Salah", kunci: "salah" },
+                            { warna: Theme.blue, label: "Dilewati", kunci: "dilewati" }
                         ]
                         delegate: Row {
                             required property var modelData
                             spacing: 10 * page.s
                             Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 14 * page.s; height: width; color: modelData.warna }
-                            Text { width: 140 * page.s; text: modelData.label; font.pixelSize: 15 * page.s; color: Tema.teks }
+                            Text { width: 140 * page.s; text: modelData.label; font.pixelSize: 15 * page.s; color: Theme.text }
                             Text {
                                 objectName: "nilai-" + modelData.kunci
                                 text: (seksiKartu.pilihan[modelData.kunci] || 0) + " Soal"
                                 font.pixelSize: 15 * page.s
                                 font.bold: true
-                                color: Tema.teks
+                                color: Theme.text
                             }
                         }
                     }
@@ -358,10 +358,10 @@ Rectangle {
                     visible: logika.dipilih >= 1
                     x: 8 * page.s
                     anchors.verticalCenter: parent.verticalCenter
-                    text: Tema.panahKiri
-                    font.family: Tema.ikon
+                    text: Theme.arrowLeft
+                    font.family: Theme.iconFont
                     font.pixelSize: 30 * page.s
-                    color: Tema.biru
+                    color: Theme.blue
                     Tekan { anchors.margins: -8 * page.s; nama: "Section sebelumnya"; onDitekan: logika.sebelumnya() }
                 }
                 Text {
@@ -370,10 +370,10 @@ Rectangle {
                     anchors.right: parent.right
                     anchors.rightMargin: 8 * page.s
                     anchors.verticalCenter: parent.verticalCenter
-                    text: Tema.panahKanan
-                    font.family: Tema.ikon
+                    text: Theme.arrowRight
+                    font.family: Theme.iconFont
                     font.pixelSize: 30 * page.s
-                    color: Tema.biru
+                    color: Theme.blue
                     Tekan { anchors.margins: -8 * page.s; nama: "Section berikutnya"; onDitekan: logika.berikutnya() }
                 }
             }
@@ -391,7 +391,7 @@ Rectangle {
         width: isi.width
         height: 76 * page.s
         radius: 16 * page.s
-        color: Tema.biru
+        color: Theme.blue
         Text {
             x: 20 * page.s
             anchors.verticalCenter: parent.verticalCenter
@@ -415,7 +415,7 @@ Rectangle {
             contentItem: Text {
                 text: cetak2.text
                 font: cetak2.font
-                color: Tema.biru
+                color: Theme.blue
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }

@@ -55,7 +55,7 @@ Rectangle {
                     wrapMode: Text.Wrap
                     font.pixelSize: 18 * page.s
                     font.bold: true
-                    color: Tema.teks
+                    color: Theme.text
                 }
                 Image {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -111,7 +111,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     font.pixelSize: 15 * page.s
                     font.bold: true
-                    color: Tema.teks
+                    color: Theme.text
                 }
                 Text {
                     width: parent.width
@@ -119,7 +119,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.pixelSize: 15 * page.s
-                    color: Tema.teks
+                    color: Theme.text
                 }
             }
             MouseArea { anchors.fill: isi; onClicked: logika.buka(kartu.idUjian) }
@@ -137,14 +137,14 @@ Rectangle {
                     text: bukaTombol.text
                     font.pixelSize: 14 * page.s
                     font.bold: true
-                    color: Tema.biru
+                    color: Theme.blue
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }
                 background: Rectangle {
                     radius: 8 * page.s
                     color: bukaTombol.down ? "#e3f2fd" : "white"
-                    border.color: Tema.biru
+                    border.color: Theme.blue
                     border.width: 1.5 * page.s
                     CincinFokus { kontrol: bukaTombol; lengkung: parent.radius }
                 }

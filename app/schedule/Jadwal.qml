@@ -8,8 +8,8 @@ Rectangle {
     objectName: "Jadwal"
     readonly property real s: Fungsi.s
     gradient: Gradient {
-        GradientStop { position: 0; color: Tema.biruHeader }
-        GradientStop { position: 0.45; color: Tema.biruTua }
+        GradientStop { position: 0; color: Theme.headerBlue }
+        GradientStop { position: 0.45; color: Theme.darkBlue }
     }
 
     JadwalState { id: logika }
@@ -39,7 +39,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
         radius: 24 * page.s
-        color: Tema.latar
+        color: Theme.background
 
         Row {
             objectName: "jadwalLoading"
@@ -47,7 +47,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 30 * page.s
             BusyIndicator { width: 32 * page.s; height: width; running: logika.loading }
-            Text { text: "  Memuat"; font.pixelSize: 16 * page.s; color: Tema.teks; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: "  Memuat"; font.pixelSize: 16 * page.s; color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
         }
 
         ListView {

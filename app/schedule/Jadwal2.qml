@@ -8,7 +8,7 @@ Rectangle {
     objectName: "Jadwal2"
     property var ujian: ({})
     readonly property real s: Fungsi.s
-    color: Tema.latar
+    color: Theme.background
 
     Jadwal2State { id: logika; ujian: page.ujian }
     function kehome() {
@@ -23,8 +23,8 @@ Rectangle {
         width: parent.width
         height: 160 * page.s
         gradient: Gradient {
-            GradientStop { position: 0; color: Tema.biruHeader }
-            GradientStop { position: 1; color: Tema.biruTua }
+            GradientStop { position: 0; color: Theme.headerBlue }
+            GradientStop { position: 1; color: Theme.darkBlue }
         }
     }
     Hider1 {
@@ -62,17 +62,17 @@ Rectangle {
                     Item {
                         width: parent.width
                         height: 22 * page.s
-                        Text { textFormat: Text.PlainText; objectName: "barisMulai"; text: logika.barisMulai; font.pixelSize: 16 * page.s; color: Tema.teks }
-                        Text { textFormat: Text.PlainText; objectName: "jumlahSoal"; anchors.right: parent.right; text: logika.jumlahSoal; font.pixelSize: 16 * page.s; color: Tema.teks }
+                        Text { textFormat: Text.PlainText; objectName: "barisMulai"; text: logika.barisMulai; font.pixelSize: 16 * page.s; color: Theme.text }
+                        Text { textFormat: Text.PlainText; objectName: "jumlahSoal"; anchors.right: parent.right; text: logika.jumlahSoal; font.pixelSize: 16 * page.s; color: Theme.text }
                     }
                     Item {
                         width: parent.width
                         height: 22 * page.s
-                        Text { textFormat: Text.PlainText; objectName: "barisSelesai"; text: logika.barisSelesai; font.pixelSize: 16 * page.s; color: Tema.teks }
-                        Text { textFormat: Text.PlainText; objectName: "waktuTes"; anchors.right: parent.right; text: logika.waktuTes; font.pixelSize: 16 * page.s; color: Tema.teks }
+                        Text { textFormat: Text.PlainText; objectName: "barisSelesai"; text: logika.barisSelesai; font.pixelSize: 16 * page.s; color: Theme.text }
+                        Text { textFormat: Text.PlainText; objectName: "waktuTes"; anchors.right: parent.right; text: logika.waktuTes; font.pixelSize: 16 * page.s; color: Theme.text }
                     }
                     Rectangle { width: parent.width; height: 1; color: "#e0e0e0" }
-                    Text { text: "Kuota Tersedia"; font.pixelSize: 15 * page.s; color: Tema.abu }
+                    Text { text: "Kuota Tersedia"; font.pixelSize: 15 * page.s; color: Theme.grey }
                     Rectangle {
                         width: parent.width
                         height: 22 * page.s
@@ -82,7 +82,7 @@ Rectangle {
                             width: parent.width * logika.isi
                             height: parent.height
                             radius: parent.radius
-                            color: logika.isi >= 1 ? Tema.aksen : Tema.biru
+                            color: logika.isi >= 1 ? Theme.accent : Theme.blue
                         }
                         Text {
                             objectName: "kuota"
@@ -91,12 +91,12 @@ Rectangle {
                             textFormat: Text.PlainText
                             font.pixelSize: 13 * page.s
                             font.bold: true
-                            color: Tema.teks
+                            color: Theme.text
                         }
                     }
                 }
             }
-            Text { text: "Peraturan Tes"; font.pixelSize: 18 * page.s; font.bold: true; color: Tema.teks }
+            Text { text: "Peraturan Tes"; font.pixelSize: 18 * page.s; font.bold: true; color: Theme.text }
             Column {
                 objectName: "peraturan"
                 spacing: 6 * page.s
@@ -109,7 +109,7 @@ Rectangle {
                         "5. Dilarang screenshot",
                         "6. Jika larangan dilakukan, kamu akan dianggap selesai dalam tes ini"
                     ]
-                    delegate: Text { textFormat: Text.PlainText; required property string modelData; text: modelData; font.pixelSize: 15 * page.s; color: Tema.teks }
+                    delegate: Text { textFormat: Text.PlainText; required property string modelData; text: modelData; font.pixelSize: 15 * page.s; color: Theme.text }
                 }
             }
         }
@@ -124,8 +124,8 @@ Rectangle {
         Column {
             x: 24 * page.s
             anchors.verticalCenter: parent.verticalCenter
-            Text { text: "Biaya Pendaftaran"; font.pixelSize: 14 * page.s; color: Tema.abu }
-            Text { textFormat: Text.PlainText; objectName: "biaya"; text: logika.biaya; font.pixelSize: 22 * page.s; font.bold: true; color: Tema.biruTua }
+            Text { text: "Biaya Pendaftaran"; font.pixelSize: 14 * page.s; color: Theme.grey }
+            Text { textFormat: Text.PlainText; objectName: "biaya"; text: logika.biaya; font.pixelSize: 22 * page.s; font.bold: true; color: Theme.darkBlue }
         }
         TombolPenuh {
             objectName: "tombol"
@@ -170,13 +170,13 @@ Rectangle {
                 sourceSize.width: 512
                 mipmap: true
             }
-            Text { anchors.horizontalCenter: parent.horizontalCenter; text: "Aktifkan Perekaman Kamera"; font.pixelSize: 20 * page.s; font.bold: true; color: Tema.teks }
+            Text { anchors.horizontalCenter: parent.horizontalCenter; text: "Aktifkan Perekaman Kamera"; font.pixelSize: 20 * page.s; font.bold: true; color: Theme.text }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 horizontalAlignment: Text.AlignHCenter
                 text: "Sebelum melaksakan ujian aktifkan perekaman\nkamera untuk memastikan bahwa kamu benar\nmengikuti ujian"
                 font.pixelSize: 15 * page.s
-                color: Tema.abu
+                color: Theme.grey
             }
             TombolPenuh {
                 objectName: "bukaKamera"

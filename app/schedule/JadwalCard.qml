@@ -41,17 +41,17 @@ Rectangle {
             elide: Text.ElideRight
             font.pixelSize: 18 * card.s
             font.bold: true
-            color: Tema.teks
+            color: Theme.text
         }
         Row {
             spacing: 8 * card.s
             Image { width: 18 * card.s; height: width; source: "qrc:/App/assets/img/kalender.png"; sourceSize.width: 256; mipmap: true }
-            Text { textFormat: Text.PlainText; objectName: "jadwalTanggal"; text: card.jadwal.tanggal; font.pixelSize: 15 * card.s; color: Tema.teks }
+            Text { textFormat: Text.PlainText; objectName: "jadwalTanggal"; text: card.jadwal.tanggal; font.pixelSize: 15 * card.s; color: Theme.text }
         }
         Row {
             spacing: 8 * card.s
             Image { width: 18 * card.s; height: width; source: "qrc:/App/assets/img/jam.png"; sourceSize.width: 256; mipmap: true }
-            Text { textFormat: Text.PlainText; text: card.jadwal.jam; font.pixelSize: 15 * card.s; color: Tema.teks }
+            Text { textFormat: Text.PlainText; text: card.jadwal.jam; font.pixelSize: 15 * card.s; color: Theme.text }
         }
     }
     Column {
@@ -61,7 +61,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 190 * card.s
         spacing: 8 * card.s
-        Text { textFormat: Text.PlainText; objectName: "jadwalKuota"; text: card.jadwal.tersedia; font.pixelSize: 13 * card.s; color: Tema.abu }
+        Text { textFormat: Text.PlainText; objectName: "jadwalKuota"; text: card.jadwal.tersedia; font.pixelSize: 13 * card.s; color: Theme.grey }
         Rectangle {
             objectName: "jadwalBar"
             width: parent.width
@@ -72,7 +72,7 @@ Rectangle {
                 width: parent.width * card.jadwal.isi
                 height: parent.height
                 radius: parent.radius
-                color: card.jadwal.isi >= 1 ? Tema.aksen : Tema.biru
+                color: card.jadwal.isi >= 1 ? Theme.accent : Theme.blue
             }
         }
         TombolPenuh {

@@ -7,7 +7,7 @@ Rectangle {
     objectName: "JadwalTerbayar"
     property int ujianId
     readonly property real s: Fungsi.s
-    color: Tema.biru
+    color: Theme.blue
 
     JadwalTerbayarState { id: logika; ujianId: page.ujianId }
     function kehome() { logika.kehome() }
@@ -29,7 +29,7 @@ Rectangle {
                 text: "TRANSAKSI BERHASIL !!"
                 font.pixelSize: 22 * page.s
                 font.bold: true
-                color: Tema.teks
+                color: Theme.text
             }
             Image {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -7,7 +7,7 @@ Rectangle {
     id: page
     objectName: "Promo"
     readonly property real s: Fungsi.s
-    color: Tema.latar
+    color: Theme.background
 
     PromoState { id: logika }
     function kehome() { logika.kehome() }
@@ -61,18 +61,18 @@ Rectangle {
                     textFormat: Text.PlainText
                     font.pixelSize: 18 * page.s
                     font.bold: true
-                    color: Tema.biruTua
+                    color: Theme.darkBlue
                     Tekan { nama: item.promo.keterangan; onDitekan: logika.buka(item.promo.id) }
                 }
                 Row {
                     spacing: 8 * page.s
                     Image { width: 18 * page.s; height: width; source: "qrc:/App/assets/img/kalender.png"; sourceSize.width: 256; mipmap: true }
-                    Text { textFormat: Text.PlainText; objectName: "promoPeriode"; text: item.promo.periode; font.pixelSize: 15 * page.s; color: Tema.teks }
+                    Text { textFormat: Text.PlainText; objectName: "promoPeriode"; text: item.promo.periode; font.pixelSize: 15 * page.s; color: Theme.text }
                 }
                 Row {
                     spacing: 8 * page.s
                     Image { width: 18 * page.s; height: width; source: "qrc:/App/assets/img/jam.png"; sourceSize.width: 256; mipmap: true }
-                    Text { textFormat: Text.PlainText; text: item.promo.jam; font.pixelSize: 15 * page.s; color: Tema.teks }
+                    Text { textFormat: Text.PlainText; text: item.promo.jam; font.pixelSize: 15 * page.s; color: Theme.text }
                 }
             }
             TombolPenuh {
@@ -83,7 +83,7 @@ Rectangle {
                 width: 190 * page.s
                 height: 40 * page.s
                 font.pixelSize: 15 * page.s
-                warna: Tema.biruTua
+                warna: Theme.darkBlue
                 text: item.promo.tombol
                 onClicked: logika.buka(item.promo.id)
             }

@@ -19,7 +19,7 @@ Column {
             text: "Jadwal Tes"
             font.pixelSize: 19 * section.s
             font.bold: true
-            color: Tema.teks
+            color: Theme.text
         }
         Text {
             objectName: "lihatSemua"
@@ -27,7 +27,7 @@ Column {
             anchors.rightMargin: 24 * section.s
             text: "Lihat Semua"
             font.pixelSize: 15 * section.s
-            color: Tema.biru
+            color: Theme.blue
             Tekan { nama: "Lihat Semua jadwal"; onDitekan: Navigator.replace(Layar.Jadwal) }
         }
     }

@@ -23,7 +23,7 @@ Item {
             width: 2 * r
             height: 2 * r
             radius: r
-            color: Tema.biruMuda
+            color: Theme.lightBlue
         }
     }
 }

@@ -17,7 +17,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Tema.latar
+        color: Theme.background
     }
 
     Loader {
@@ -53,7 +53,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 24 * page.s
         text: logika.versi
-        color: Tema.abu
+        color: Theme.grey
         font.pixelSize: 14 * page.s
     }
 }

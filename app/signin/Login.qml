@@ -6,7 +6,7 @@ import App
 Rectangle {
     id: page
     objectName: "Login"
-    color: Tema.latar
+    color: Theme.background
     readonly property real s: Fungsi.s
 
     LoginState { id: logika }
@@ -74,10 +74,10 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 52 * page.s
                     horizontalAlignment: Text.AlignHCenter
-                    text: logika.passwordHidden ? Tema.mataTertutup : Tema.mata
-                    font.family: Tema.ikon
+                    text: logika.passwordHidden ? Theme.eyeClosed : Theme.eye
+                    font.family: Theme.iconFont
                     font.pixelSize: 24 * page.s
-                    color: Tema.abu
+                    color: Theme.grey
                     Tekan { nama: logika.passwordHidden ? "Tampilkan password" : "Sembunyikan password"; onDitekan: logika.passwordHidden = !logika.passwordHidden }
                 }
             }
@@ -86,7 +86,7 @@ Rectangle {
                 anchors.right: parent.right
                 text: "Lupa kata sandi? "
                 font.pixelSize: 15 * page.s
-                color: Tema.biru
+                color: Theme.blue
                 Tekan { nama: "Lupa kata sandi?"; onDitekan: logika._launchlupa() }
             }
             Item { width: 1; height: 4 * page.s }
@@ -100,19 +100,19 @@ Rectangle {
                 objectName: "keluar"
                 width: parent.width
                 text: "Keluar"
-                warna: Tema.aksen
+                warna: Theme.accent
                 onClicked: logika.keluar()
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 topPadding: 6 * page.s
-                Text { text: "Belum punya akun? "; font.pixelSize: 15 * page.s; color: Tema.teks }
+                Text { text: "Belum punya akun? "; font.pixelSize: 15 * page.s; color: Theme.text }
                 Text {
                     objectName: "daftar"
                     text: "Daftar Disini"
                     font.pixelSize: 15 * page.s
                     font.bold: true
-                    color: Tema.biru
+                    color: Theme.blue
                     Tekan { nama: "Daftar Disini"; onDitekan: logika.daftar() }
                 }
             }

@@ -5,7 +5,7 @@ import App
 Rectangle {
     id: page
     objectName: "Lupa"
-    color: Tema.latar
+    color: Theme.background
     readonly property string address: Link.alamat("lupa")
 
     function kehome() { Navigator.replace(Layar.Login) }
@@ -13,11 +13,12 @@ Rectangle {
     Hider1 {
         id: header
         title: "Lupa Password "
-        symbol: Tema.bumi
+        symbol: Theme.globe
         onBack: page.kehome()
         onRightTapped: WebPanel.openInBrowser(page.address)
     }
     WVZEVA {
+        description: "Halaman untuk mengganti password dibuka di browser anda."
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         width: parent.width

@@ -6,7 +6,7 @@ import App
 Rectangle {
     id: page
     objectName: "Register"
-    color: Tema.latar
+    color: Theme.background
     readonly property real s: Fungsi.s
 
     RegisterState { id: logika }
@@ -52,10 +52,10 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 52 * page.s
                 horizontalAlignment: Text.AlignHCenter
-                text: group.masked ? Tema.mataTertutup : Tema.mata
-                font.family: Tema.ikon
+                text: group.masked ? Theme.eyeClosed : Theme.eye
+                font.family: Theme.iconFont
                 font.pixelSize: 24 * page.s
-                color: Tema.abu
+                color: Theme.grey
                 Tekan { nama: group.masked ? "Tampilkan password" : "Sembunyikan password"; onDitekan: group.eyeTapped() }
             }
         }
@@ -75,7 +75,7 @@ Rectangle {
         Text {
             text: choice.label
             font.pixelSize: 17 * page.s
-            color: Tema.teks
+            color: Theme.text
             anchors.verticalCenter: parent.verticalCenter
             MouseArea { anchors.fill: parent; onClicked: RegisterModule.jk = choice.value }
         }
@@ -142,12 +142,12 @@ Rectangle {
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                Text { text: "Sudah punya akun? "; font.pixelSize: 15 * page.s; color: Tema.teks }
+                Text { text: "Sudah punya akun? "; font.pixelSize: 15 * page.s; color: Theme.text }
                 Text {
                     text: "Masuk Disini"
                     font.pixelSize: 15 * page.s
                     font.bold: true
-                    color: Tema.biru
+                    color: Theme.blue
                     Tekan { nama: "Masuk Disini"; onDitekan: Navigator.replace(Layar.Login) }
                 }
             }

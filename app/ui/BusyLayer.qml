@@ -51,7 +51,7 @@ Rectangle {
                     objectName: "busyText"
                     text: "  Memuat"
                     font.pixelSize: 18 * overlay.s
-                    color: Tema.teks
+                    color: Theme.text
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }
@@ -72,7 +72,7 @@ Rectangle {
                 text: BusyOverlay.kemajuanTeks
                 textFormat: Text.PlainText
                 font.pixelSize: 13 * overlay.s
-                color: Tema.abu
+                color: Theme.grey
             }
         }
     }

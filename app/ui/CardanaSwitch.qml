@@ -9,7 +9,7 @@ Rectangle {
     width: 26 * s
     height: 15 * s
     radius: height / 2
-    color: on ? Tema.biru : "#bdbdbd"
+    color: on ? Theme.blue : "#bdbdbd"
     Behavior on color { ColorAnimation { duration: 200 } }
 
     Rectangle {

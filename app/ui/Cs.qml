@@ -27,12 +27,12 @@ Row {
             textFormat: Text.PlainText
             font.pixelSize: 18 * card.s
             font.bold: true
-            color: Tema.teks
+            color: Theme.text
         }
         Text {
             text: "Sabarya, tunggu update selanjutnya\ndari aplikasi ZEVA"
             font.pixelSize: 15 * card.s
-            color: Tema.abu
+            color: Theme.grey
         }
     }
 }

@@ -55,16 +55,16 @@ Item {
                             wrapMode: Text.Wrap
                             font.pixelSize: 22 * host.s
                             font.bold: entry.info
-                            color: entry.info ? Tema.aksen : Tema.teks
+                            color: entry.info ? Theme.accent : Theme.text
                         }
                         Text { // the rules dialog's warning sign
                             id: ikonJudul
                             objectName: "dialogIcon"
                             visible: entry.kind === "peraturan"
                             text: "\uF028"
-                            font.family: Tema.ikon
+                            font.family: Theme.iconFont
                             font.pixelSize: 26 * host.s
-                            color: Tema.aksen
+                            color: Theme.accent
                         }
                     }
                     Text {
@@ -74,7 +74,7 @@ Item {
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         font.pixelSize: 17 * host.s
-                        color: Tema.teks
+                        color: Theme.text
                     }
                     Row {
                         anchors.right: parent.right
@@ -90,7 +90,7 @@ Item {
                                 flat: true
                                 font.pixelSize: 16 * host.s
                                 font.bold: true
-                                palette.buttonText: Tema.biru
+                                palette.buttonText: Theme.blue
                                 onClicked: Dialogs.choose(entry.dialogId, index)
                                 // The keyboard starts on the first button (Enter presses it, see Main.qml).
                                 Component.onCompleted: if (index === 0) forceActiveFocus()

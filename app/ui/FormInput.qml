@@ -11,7 +11,7 @@ TextField {
     readonly property real s: Fungsi.s
     readOnly: readonlyField
     font.pixelSize: 20 * s
-    color: Tema.teks
+    color: Theme.text
     placeholderTextColor: "#a0aab4"
     leftPadding: icon === "" ? 14 * s : 52 * s
     rightPadding: 14 * s

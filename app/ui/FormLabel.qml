@@ -8,8 +8,8 @@ Text {
     readonly property real s: Fungsi.s
     textFormat: Text.StyledText
     font.pixelSize: 16 * s
-    color: Tema.teks
+    color: Theme.text
     // The message comes from the server: escaped, so "<" and "&" show as written.
     text: Fungsi.teksHtml(label)
-          + (error === "" ? "" : "<br><font color=\"" + Tema.aksen + "\" size=\"2\">*" + Fungsi.teksHtml(error) + "</font>")
+          + (error === "" ? "" : "<br><font color=\"" + Theme.accent + "\" size=\"2\">*" + Fungsi.teksHtml(error) + "</font>")
 }

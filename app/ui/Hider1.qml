@@ -7,7 +7,7 @@ Rectangle {
     property bool plain: false
     property string title: ""
     property string symbol: ""          // icon-font glyph; "" for none
-    property color bgcolor: Tema.biruHeader
+    property color bgcolor: Theme.headerBlue
     property color textColor: "white"
     signal back()
     signal rightTapped()
@@ -34,8 +34,8 @@ Rectangle {
             objectName: "hiderBack"
             width: 50 * bar.s
             height: parent.height
-            text: Tema.panahKiri
-            font.family: Tema.ikon
+            text: Theme.arrowLeft
+            font.family: Theme.iconFont
             font.pixelSize: 26 * bar.s
             color: bar.textColor
             horizontalAlignment: Text.AlignHCenter
@@ -60,7 +60,7 @@ Rectangle {
             width: 50 * bar.s
             height: parent.height
             text: bar.symbol
-            font.family: Tema.ikon
+            font.family: Theme.iconFont
             font.pixelSize: 26 * bar.s
             color: bar.textColor
             horizontalAlignment: Text.AlignHCenter

@@ -6,7 +6,7 @@ Item {
     id: row
     property string title: ""
     property Component kanan: Kosong { }
-    property color textColor: Tema.teks
+    property color textColor: Theme.text
     signal back()
 
     readonly property real s: Fungsi.s
@@ -17,8 +17,8 @@ Item {
         id: arrow
         width: 44 * row.s
         height: parent.height
-        text: Tema.panahKiri
-        font.family: Tema.ikon
+        text: Theme.arrowLeft
+        font.family: Theme.iconFont
         font.pixelSize: 24 * row.s
         color: row.textColor
         verticalAlignment: Text.AlignVCenter

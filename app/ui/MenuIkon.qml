@@ -26,7 +26,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: icon.label
             font.pixelSize: 13 * icon.s
-            color: Tema.teks
+            color: Theme.text
         }
     }
     Tekan {

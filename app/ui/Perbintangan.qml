@@ -12,10 +12,10 @@ Row {
             required property int index
             objectName: "bintang"
             readonly property bool gold: Fungsi.bintangEmas(stars.rating, index)
-            text: Tema.bintang
-            font.family: Tema.ikon
+            text: Theme.star
+            font.family: Theme.iconFont
             font.pixelSize: stars.size * Fungsi.s
-            color: gold ? Tema.emas : "#cfd8dc"
+            color: gold ? Theme.gold : "#cfd8dc"
         }
     }
 }

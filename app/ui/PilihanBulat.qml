@@ -17,13 +17,13 @@ RadioButton {
         radius: width / 2
         color: "white"
         border.width: Math.max(1, 2 * pilihan.s)
-        border.color: pilihan.checked ? Tema.biru : "#a0aab4"
+        border.color: pilihan.checked ? Theme.blue : "#a0aab4"
         Rectangle {
             anchors.centerIn: parent
             width: parent.width * 0.5
             height: width
             radius: width / 2
-            color: Tema.biru
+            color: Theme.blue
             visible: pilihan.checked
         }
         CincinFokus { kontrol: pilihan; lengkung: parent.radius }
@@ -32,7 +32,7 @@ RadioButton {
         leftPadding: pilihan.indicator.width + pilihan.spacing
         text: pilihan.text
         font: pilihan.font
-        color: Tema.teks
+        color: Theme.text
         verticalAlignment: Text.AlignVCenter
     }
 }

@@ -6,7 +6,7 @@ import App
 // flips twice within one frame), so it shows exactly while visible.
 Item {
     id: putaran
-    property color warna: Tema.biruTua
+    property color warna: Theme.darkBlue
     implicitWidth: 26
     implicitHeight: 26
     Accessible.role: Accessible.Animation

@@ -54,7 +54,7 @@ Item {
             text: "Tanggal Lahir"
             font.pixelSize: 20 * picker.s
             font.bold: true
-            color: Tema.teks
+            color: Theme.text
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -70,7 +70,7 @@ Item {
                     required property int index
                     text: index + 1
                     font.pixelSize: 18 * picker.s
-                    color: Tema.teks
+                    color: Theme.text
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     opacity: 1.0 - Math.abs(Tumbler.displacement) / 3
@@ -87,7 +87,7 @@ Item {
                     required property int index
                     text: modelData
                     font.pixelSize: 18 * picker.s
-                    color: Tema.teks
+                    color: Theme.text
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     opacity: 1.0 - Math.abs(Tumbler.displacement) / 3
@@ -107,7 +107,7 @@ Item {
                     required property int index
                     text: picker.tahunAwal + index
                     font.pixelSize: 18 * picker.s
-                    color: Tema.teks
+                    color: Theme.text
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     opacity: 1.0 - Math.abs(Tumbler.displacement) / 3
@@ -131,7 +131,7 @@ Item {
                 flat: true
                 font.pixelSize: 16 * picker.s
                 font.bold: true
-                palette.buttonText: Tema.biru
+                palette.buttonText: Theme.blue
                 onClicked: {
                     picker.visible = false
                     const day = Math.min(days.currentIndex + 1, picker.daysIn(picker.tahun, picker.bulan))

@@ -7,7 +7,7 @@ import App
 MouseArea {
     id: area
     property string nama
-    property color warnaFokus: Tema.biruTua // set to contrast with a dark background
+    property color warnaFokus: Theme.darkBlue // set to contrast with a dark background
     signal ditekan()
     anchors.fill: parent
     activeFocusOnTab: enabled

@@ -5,7 +5,7 @@ import App
 // A full-width, rounded, filled button.
 Button {
     id: button
-    property color warna: Tema.biru
+    property color warna: Theme.blue
     // Only Tab gives it the focus: a click leaves the keyboard where it was,
     // so Enter after a click does not press it a second time.
     focusPolicy: Qt.TabFocus

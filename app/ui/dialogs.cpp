@@ -47,17 +47,17 @@ int Dialogs::show(const Form &form, Closed closed)
     return id;
 }
 
-void Dialogs::noInternet(Closed closed)
+int Dialogs::noInternet(Closed closed)
 {
     BusyOverlay::instance().hide();
-    show({QStringLiteral("connection"), QStringLiteral("Tidak ada koneksi"),
+    return show({QStringLiteral("connection"), QStringLiteral("Tidak ada koneksi"),
           QStringLiteral("Periksa koneksi pada perangkat anda"), {QStringLiteral("Ya, Paham")}},
          std::move(closed));
 }
 
-void Dialogs::noResult(const QString &message, Closed closed)
+int Dialogs::noResult(const QString &message, Closed closed)
 {
-    show({QStringLiteral("info"), QStringLiteral("Informasi"),
+    return show({QStringLiteral("info"), QStringLiteral("Informasi"),
           message.isNull() ? QStringLiteral("tidak diketahui") : message, {QStringLiteral("Ya, paham")}},
          std::move(closed));
 }

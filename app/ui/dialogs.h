@@ -44,9 +44,9 @@ public:
     int show(const Form &form, Closed closed = {});
 
     // The connection-failure dialog; hides the busy overlay first.
-    void noInternet(Closed closed = {});
+    int noInternet(Closed closed = {});
     // The information dialog; a null message shows "tidak diketahui".
-    void noResult(const QString &message, Closed closed = {});
+    int noResult(const QString &message, Closed closed = {});
 
     // The logout confirmation; "Ya, Saya setuju" ends the session.
     Q_INVOKABLE void notiflogout();

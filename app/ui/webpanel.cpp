@@ -2,6 +2,7 @@
 
 #include "core/fungsi.h"
 #include "core/log.h"
+#include "ui/dialogs.h"
 #include "ui/htmlbersih.h"
 
 #include <QDebug>
@@ -28,7 +29,12 @@ QString WebPanel::tapped(const QString &link)
     return line;
 }
 
-void WebPanel::openInBrowser(const QString &address)
+bool WebPanel::openInBrowser(const QString &address)
 {
-    Fungsi::bukaAlamat(address);
+    if (Fungsi::bukaAlamat(address))
+        return true;
+    // The address may carry the sign-in token: never shown or logged.
+    qCWarning(lcUi) << "WebPanel: no browser opened the page";
+    Dialogs::instance().noResult(QStringLiteral("Tidak ada browser untuk membuka halaman ini"));
+    return false;
 }

@@ -28,6 +28,8 @@ public:
     Q_INVOKABLE static QString prepare(const QString &html);
     // A tap in a rendered block: links and pictures are only logged, never followed.
     Q_INVOKABLE static QString tapped(const QString &link);
-    // WVZEVA: opens the address with the system's URL handler, outcome unchecked.
-    Q_INVOKABLE static void openInBrowser(const QString &address);
+    // WVZEVA: opens the address with the system's URL handler; when nothing
+    // could open it the candidate is told, so a payment page never silently
+    // fails to appear.
+    Q_INVOKABLE static bool openInBrowser(const QString &address);
 };

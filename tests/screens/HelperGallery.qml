@@ -4,13 +4,13 @@ import App
 
 // Every shared helper on one page, for looking at them.
 Rectangle {
-    color: Tema.latar
+    color: Theme.background
     readonly property real s: Fungsi.s
 
     Hider1 {
         id: header
         title: "Lupa Password "
-        symbol: Tema.bumi
+        symbol: Theme.globe
     }
 
     Flickable {
@@ -35,7 +35,7 @@ Rectangle {
                 Perbintangan { rating: NaN }
                 CardanaSwitch { on: true }
                 CardanaSwitch { on: false }
-                Rectangle { width: 44 * s; height: 44 * s; radius: 22 * s; color: Tema.biru; Nopp { anchors.centerIn: parent; size: 37 } }
+                Rectangle { width: 44 * s; height: 44 * s; radius: 22 * s; color: Theme.blue; Nopp { anchors.centerIn: parent; size: 37 } }
                 Text { text: "Rp. " + Fungsi.fharga(150000) + "   " + Fungsi.namaBulan(8) + "   Good " + Fungsi.saatsekarang(); font.pixelSize: 16 * s }
             }
             Garis { color: "#cfd8dc"; width: parent.width }

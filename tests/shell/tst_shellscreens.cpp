@@ -224,12 +224,18 @@ private slots:
         QVERIFY2(panel, qPrintable(component.errorString()));
         QCOMPARE(shell.platform.urls.opened, QList<QUrl>{QUrl("https://127.0.0.1:9/lupa")});
 
-        // Opening fails: nothing more happens, and the button still works.
+        // Opening fails: the candidate is told, and the button still works.
+        QVERIFY(Dialogs::instance().open().isEmpty());
         shell.platform.urls.succeed = false;
         auto *button = panel->findChild<QObject *>("openBrowser");
         QVERIFY(button);
         QMetaObject::invokeMethod(button, "clicked");
         QCOMPARE(shell.platform.urls.opened.size(), 2);
+        QCOMPARE(Dialogs::instance().topContent(), QStringLiteral("Tidak ada browser untuk membuka halaman ini"));
+        Dialogs::instance().closeAll();
+        shell.platform.urls.succeed = true;
+        QMetaObject::invokeMethod(button, "clicked");
+        QCOMPARE(shell.platform.urls.opened.size(), 3);
         QVERIFY(Dialogs::instance().open().isEmpty());
     }
 

@@ -1,0 +1,56 @@
+import QtQuick
+import App
+
+// "Progress Ujian": the answered share of the section, on one line.
+Rectangle {
+    id: card
+    required property UjianState exam
+    readonly property real s: Fungsi.s
+    implicitWidth: row.width + 36 * s
+    implicitHeight: 56 * s
+    radius: 14 * s
+    color: Theme.card
+
+    Row {
+        id: row
+        x: 18 * card.s
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 14 * card.s
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Progress Ujian"
+            font.pixelSize: 16 * card.s
+            font.bold: true
+            color: Theme.text
+        }
+        Text {
+            objectName: "persen"
+            anchors.verticalCenter: parent.verticalCenter
+            text: card.exam.persen
+            font.pixelSize: 22 * card.s
+            font.bold: true
+            color: Theme.darkGreen
+        }
+        Rectangle {
+            objectName: "barProgres"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 297 * card.s
+            height: 10 * card.s
+            radius: height / 2
+            color: Theme.lightGrey
+            Rectangle {
+                width: parent.width * card.exam.fraksi
+                height: parent.height
+                radius: parent.radius
+                color: Theme.green
+            }
+        }
+        Text {
+            objectName: "hitungan"
+            anchors.verticalCenter: parent.verticalCenter
+            text: card.exam.sekarang2 + "/" + card.exam.jumlahSoal
+            font.pixelSize: 16 * card.s
+            color: Theme.text
+        }
+    }
+}
