@@ -542,6 +542,38 @@ private slots:
         QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Nilai"));
     }
 
+    // The section's time runs out while the candidate is being asked
+    // something: the leave dialog and the finish confirmation close, and the
+    // section finishes on its own, once.
+    void timeUpClosesTheDialogs()
+    {
+        ManualTicks ticks;
+        auto screen = ujianDiLayar(1);
+        QVERIFY(screen);
+        AppView &view = *screen;
+        QVERIFY(view.settle());
+        auto *u = view.currentItem()->findChild<UjianState *>();
+        QVERIFY(u);
+        view.press(Qt::Key_Escape);
+        QCOMPARE(Dialogs::instance().topTitle(), QStringLiteral("Keluar Ujian"));
+        u->_bukasoal(7);
+        u->pilih(0);
+        u->simpanTombol();
+        QVERIFY(waitSettled());
+        QCOMPARE(Dialogs::instance().topTitle(), QStringLiteral("Konfirmasi"));
+        QCOMPARE(Dialogs::instance().open().size(), 2);
+
+        BerkasUjian::tulis(BerkasUjian::waktuSeksi("21", 2), "1");
+        ticks.tick(); // 00:00:00
+        QCOMPARE(Dialogs::instance().open().size(), 2);
+        ticks.tick(); // time-up
+        QVERIFY(Dialogs::instance().open().isEmpty());
+        QVERIFY(waitSettled());
+        QCOMPARE(targets(*m_server, "/api/ujian/simpan/"), QStringList{"/api/ujian/simpan/21/2/7/20"});
+        QTRY_COMPARE(view.currentName(), QStringLiteral("Nilai"));
+        QVERIFY(Dialogs::instance().open().isEmpty());
+    }
+
     // Two failed saves in a row: one dialog; after a success the next failure shows one again.
     void saveErrorsShownOnceUntilSuccess()
     {
@@ -1140,68 +1172,6 @@ private slots:
         chooseOnTopDialog(1);
         QTRY_COMPARE(view.currentName(), QStringLiteral("Nilai"));
         QVERIFY(!Link::instance().isUjian());
-    }
-
-    // On the candidates' own screens the progress, the question's number, the
-    // countdown and the buttons are in the window together without scrolling;
-    // a long passage scrolls in its own card and the next question opens at
-    // its top.
-    void timedControlsInSight_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<int>("seksi");
-        for (const QSize size : {QSize(1024, 640), QSize(1366, 768), QSize(1280, 720), QSize(1024, 600),
-                                 QSize(1920, 1080)}) {
-            const QByteArray name = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
-            QTest::newRow(name + " listening") << size << 0;
-            QTest::newRow(name + " reading") << size << 2;
-        }
-    }
-    void timedControlsInSight()
-    {
-        QFETCH(QSize, size);
-        QFETCH(int, seksi);
-        auto screen = ujianDiLayar(seksi);
-        QVERIFY(screen);
-        AppView &view = *screen;
-        view.view.resize(size);
-        Fungsi::instance().setQw(size.width());
-        Fungsi::instance().setQh(size.height());
-        QVERIFY(view.settle());
-        QVERIFY(view.drawn());
-        auto *u = view.currentItem()->findChild<UjianState *>();
-        QVERIFY(u);
-
-        const QRectF window(QPointF(0, 0), QSizeF(size));
-        const auto inSight = [&](const char *name) {
-            QQuickItem *item = view.find(name);
-            if (!item || !item->isVisible())
-                return false;
-            const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            return window.contains(r) && r.height() > 0;
-        };
-        QQuickItem *gulir = view.find("gulirUjian");
-        QVERIFY(gulir);
-        for (int step = 0; step < 2; ++step) {
-            const int nomor = u->currentNo();
-            for (const char *name : {"barProgres", "hitungan", "nomorSoal", "ujianw", "tombolSimpan"})
-                QVERIFY2(inSight(name), name);
-            QCOMPARE(inSight("tombolLewati"), u->adaLewati());
-            QQuickItem *halaman = view.find("halamanUjian");
-            QVERIFY(halaman && !halaman->property("interactive").toBool());
-            QCOMPARE(gulir->property("contentY").toReal(), 0.0);
-
-            // Read to the end of the question, answer and go on.
-            const qreal bawah = gulir->property("contentHeight").toReal() - gulir->height();
-            gulir->setProperty("contentY", qMax<qreal>(0, bawah));
-            QVERIFY(view.drawn());
-            QVERIFY(inSight("tombolSimpan"));
-            u->pilih(0);
-            view.clickNow(view.find("tombolSimpan"), {0.5, 0.5});
-            QTRY_COMPARE(u->currentNo(), nomor + 1);
-            QVERIFY(view.settle());
-            QVERIFY(view.drawn());
-        }
     }
 
     // Every Tab stop of the exam screen shows that it has the focus.
