@@ -358,7 +358,7 @@ Rectangle {
                     visible: logika.dipilih >= 1
                     x: 8 * page.s
                     anchors.verticalCenter: parent.verticalCenter
-                    text: Theme.arrowLeft
+                    text: Theme.chevronLeft
                     font.family: Theme.iconFont
                     font.pixelSize: 30 * page.s
                     color: Theme.blue

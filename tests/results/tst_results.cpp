@@ -311,14 +311,17 @@ private slots:
     }
 
     // The detail view on wide screens: the final score and its certificate
-    // button in sight without scrolling, the button's text inside it, and the
-    // section names whole where the row has room for them.
+    // button in sight without scrolling, the button's text inside it, the
+    // section's counts above the final score's box, and the section names
+    // whole where the row has room for them.
     void detailOnWideScreens_data()
     {
         QTest::addColumn<QSize>("size");
         QTest::newRow("1366x768") << QSize(1366, 768);
         QTest::newRow("1280x720") << QSize(1280, 720);
         QTest::newRow("1024x600") << QSize(1024, 600);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+        QTest::newRow("1366x768 at 1.5") << QSize(911, 512);
     }
     void detailOnWideScreens()
     {
@@ -341,6 +344,14 @@ private slots:
         auto *text = button->property("contentItem").value<QQuickItem *>();
         QVERIFY(text->implicitWidth() <= button->property("availableWidth").toReal());
         QVERIFY(button->property("leftPadding").toReal() >= 12 * Fungsi::instance().s());
+        const auto inScene = [](const QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        const QRectF viewport = inScene(view->find("gulirNilai"));
+        const QRectF finalBox = inScene(view->find("barNilaiAkhir"));
+        // Once the card has grown to the detail.
+        for (const char *row : {"nilai-benar", "nilai-salah", "nilai-dilewati"})
+            QTRY_VERIFY2(viewport.contains(inScene(view->find(row))) && inScene(view->find(row)).bottom() <= finalBox.top(),
+                         qPrintable(QStringLiteral("%1: %2 in %3, box at %4").arg(row).arg(inScene(view->find(row)).bottom())
+                                        .arg(viewport.bottom()).arg(finalBox.top())));
         for (int i = 0; i < 3; ++i) {
             QQuickItem *name = view->find(QByteArray("labelPemilih" + QByteArray::number(i)).constData());
             QVERIFY(name);
