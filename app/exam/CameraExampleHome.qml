@@ -31,7 +31,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: 10 * elemen.s
-            color: "#263238"
+            color: Theme.ink
         }
         PratinjauKamera {
             objectName: "pratinjau"

@@ -24,8 +24,12 @@ Rectangle {
             color: Theme.text
         }
         Text {
+            id: percent
             objectName: "persen"
             anchors.verticalCenter: parent.verticalCenter
+            // As wide as its widest value, so nothing beside it moves as it grows.
+            width: Math.max(implicitWidth, widest.advanceWidth)
+            TextMetrics { id: widest; font: percent.font; text: "100.0 %" }
             text: card.exam.persen
             font.pixelSize: 22 * card.s
             font.bold: true
