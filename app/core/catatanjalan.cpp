@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cstdio>
 #include <memory>
 #include <mutex>
 
@@ -17,6 +18,7 @@ namespace {
 std::mutex g_kunci;
 QFile *g_berkas = nullptr;        // guarded by g_kunci
 qint64 g_ditulis = 0;             // guarded by g_kunci
+int g_lost = 0;                   // lines the disk took no room for; guarded by g_kunci
 QtMessageHandler g_sebelumnya = nullptr;
 
 const char *jenis(QtMsgType type)
@@ -41,8 +43,17 @@ void tulis(QtMsgType type, const QMessageLogContext &context, const QString &mes
                 + message.toUtf8() + '\n';
             if (g_ditulis + line.size() >= CatatanJalan::kBatas)
                 line = "... the log of this run is full\n";
-            g_ditulis += g_berkas->write(line);
-            g_berkas->flush(); // what a crash leaves is what support reads
+            if (g_lost > 0)
+                line.prepend("... " + QByteArray::number(g_lost) + " lines lost: the log could not be written\n");
+            // Unbuffered: what a crash leaves is what support reads.
+            const qint64 written = g_berkas->write(line);
+            if (written == line.size()) {
+                g_ditulis += written;
+                g_lost = 0;
+            } else if (g_lost++ == 0) {
+                std::fprintf(stderr, "zevanta: the run log %s cannot be written: %s\n",
+                             qPrintable(g_berkas->fileName()), qPrintable(g_berkas->errorString()));
+            }
         }
     }
     if (g_sebelumnya)
@@ -69,7 +80,7 @@ bool CatatanJalan::mulai(const QString &folder)
                              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")))
                              .arg(QCoreApplication::applicationPid());
     auto berkas = std::make_unique<QFile>(folder + u'/' + nama);
-    if (!berkas->open(QIODevice::WriteOnly | QIODevice::NewOnly)
+    if (!berkas->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)
         || !berkas->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
     // The oldest runs go; this one counts.
@@ -80,6 +91,7 @@ bool CatatanJalan::mulai(const QString &folder)
         std::lock_guard lock(g_kunci);
         g_berkas = berkas.release();
         g_ditulis = 0;
+        g_lost = 0;
     }
     g_sebelumnya = qInstallMessageHandler(tulis);
     return true;

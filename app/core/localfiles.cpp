@@ -1,5 +1,7 @@
 #include "core/localfiles.h"
 
+#include "core/feedback.h"
+#include "core/log.h"
 #include "platform/services.h"
 
 #include <QCoreApplication>
@@ -10,7 +12,10 @@
 #include <QRegularExpression>
 #include <QPointer>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QThreadPool>
+#include <atomic>
+#include <cerrno>
 #include <unistd.h>
 
 namespace {
@@ -70,25 +75,64 @@ std::optional<QByteArray> LocalFiles::read(const QString &path, qint64 maxSize)
     return content;
 }
 
+namespace {
+const QString kDiskFull = QStringLiteral("Penyimpanan perangkat penuh. Ujian dan waktunya tetap berjalan, tetapi "
+                                         "kosongkan sebagian ruang penyimpanan agar data tersimpan.");
+
+// A failed write reaches the run log with the file's name and why; a full
+// disk is told to the candidate too, once a run, on the application's thread.
+void failed(const QString &path, const QString &reason, qint64 size)
+{
+    qCWarning(lcCore).noquote() << "write failed:" << QFileInfo(path).fileName() << "-" << reason;
+    if (!LocalFiles::noRoomFor(path, size))
+        return;
+    static std::atomic<bool> told{false};
+    if (told.exchange(true))
+        return;
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [] { Feedback::get().noResult(kDiskFull, {}); }, Qt::QueuedConnection);
+}
+} // namespace
+
+bool LocalFiles::noRoomFor(const QString &path, qint64 size)
+{
+    const QStorageInfo storage(QFileInfo(path).absolutePath());
+    // A file takes at least a block, and its temporary twin one more.
+    return storage.isValid() && storage.bytesAvailable() < size + 2 * 4096;
+}
+
 bool LocalFiles::write(const QString &path, const QByteArray &content, Access access)
 {
     if (path.isEmpty())
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so a full disk fails the write itself; Qt 6.4's commit()
+    // reports success when its own final flush fails, and would replace a
+    // good file with an empty one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        failed(path, file.errorString(), content.size());
         return false;
+    }
     // The permissions are set on the temporary file before any byte is
     // written, so the content is never readable by others, not even briefly.
     if (access == Access::OwnerOnly
         && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        failed(path, file.errorString(), content.size());
         file.cancelWriting();
         return false;
     }
-    if (file.write(content) != content.size()) {
+    // Every byte on the disk before the temporary takes the file's place.
+    if (file.write(content) != content.size() || ::fsync(file.handle()) != 0 || file.error() != QFileDevice::NoError) {
+        const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : qt_error_string(errno);
         file.cancelWriting();
+        failed(path, reason, content.size());
         return false;
     }
-    return file.commit();
+    if (!file.commit() || file.error() != QFileDevice::NoError) {
+        failed(path, file.errorString(), content.size());
+        return false;
+    }
+    return true;
 }
 
 void LocalFiles::writeInBackground(const QString &path, const QByteArray &content, Access access, QObject *context,

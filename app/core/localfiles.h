@@ -34,7 +34,11 @@ public:
 
     // nullopt when missing, unreadable, a directory or larger than maxSize.
     static std::optional<QByteArray> read(const QString &path, qint64 maxSize = kMaxSmallFile);
+    // False when any of it failed (the old content then stays whole); the
+    // failure reaches the log, and a full disk the candidate, once a run.
     static bool write(const QString &path, const QByteArray &content, Access access = Access::Normal);
+    // The disk that holds `path` has no room for `size` more bytes.
+    static bool noRoomFor(const QString &path, qint64 size);
     // write() on a thread for files, away from the window (a book of a
     // hundred megabytes takes seconds to write and commit). `done` then runs
     // on the application's thread with the outcome, unless `context` has gone

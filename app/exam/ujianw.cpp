@@ -195,6 +195,10 @@ void UjianwState::cipta()
 int UjianwState::ambilujian(int penuh)
 {
     const QString path = berkas();
+    // Once a write has failed, memory holds the count: the file holds an
+    // older one, and reading it would stop the clock.
+    if (m_cadangan && m_cadanganBerkas == path)
+        return *m_cadangan;
     std::optional<QByteArray> isi = BerkasUjian::baca(path);
     bool ok = false;
     const int nilai = isi ? isi->trimmed().toInt(&ok) : 0;
@@ -217,6 +221,8 @@ void UjianwState::downloadujian(int detik)
     if (!BerkasUjian::tulis(path, QByteArray::number(detik))) {
         m_cadangan = detik;
         m_cadanganBerkas = path;
+    } else if (m_cadanganBerkas == path) {
+        m_cadangan.reset(); // the file holds the count again
     }
 }
 
