@@ -85,7 +85,19 @@ QString UjianState::waktuSoal(int n) const
 
 void UjianState::reseted()
 {
-    BerkasUjian::hapus(m_dok.method == 1 ? waktuSoal(m_currentNo) : BerkasUjian::waktuSeksi(m_id, m_dok.categoryId));
+    const Soal &first = m_dok.soal(m_currentNo);
+    const bool perSoal = m_dok.method == 1;
+    const QString file = perSoal ? waktuSoal(m_currentNo) : BerkasUjian::waktuSeksi(m_id, m_dok.categoryId);
+    const int penuh = perSoal && first.time > 0 ? first.time : m_dok.time * 60;
+    // The first entry since the client started (it was killed, crashed or
+    // the computer restarted) goes on with the time the file kept, while
+    // that time could still be running; an entry again in the same run
+    // starts afresh.
+    if (ModulUjian::instance().firstEntryThisRun(file) && BerkasUjian::stillRunning(file, penuh)) {
+        qCInfo(lcExam) << "exam" << m_id << "section" << m_dok.categoryId << "goes on with the time it had left";
+        return;
+    }
+    BerkasUjian::hapus(file);
 }
 
 const Soal *UjianState::sekarang() const

@@ -17,6 +17,7 @@
 #include "ui/navigator.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -354,20 +355,48 @@ private slots:
         QCOMPARE(Navigator::instance().currentName(), QStringLiteral("Nilai"));
     }
 
-    // Reopening the screen deletes the section's (or first question's) time file.
-    void openingStartsTheTimeAfresh()
+    // The first entry into a section since the client started goes on with
+    // the time its file kept (the client was killed or the computer
+    // restarted); an entry again in the same run, or a file too old to be
+    // still running, starts the whole time afresh. Method 1 keeps the
+    // opening question's own time.
+    void entryResumesTheTimeAfterARestart_data()
     {
+        QTest::addColumn<int>("seksi");
+        QTest::newRow("method 1, per question") << 0;
+        QTest::newRow("section time") << 1;
+    }
+    void entryResumesTheTimeAfterARestart()
+    {
+        QFETCH(int, seksi);
         fresh();
         TestPlatform p;
         m_server->signInApp();
-        for (int seksi : {0, 1}) {
-            const QJsonObject doc = dokumen(*m_server, seksi);
-            const QString file = seksi == 0 ? BerkasUjian::waktuSoal("21", 1, 101) : BerkasUjian::waktuSeksi("21", 2);
-            BerkasUjian::tulis(file, "5");
+        ManualTicks ticks;
+        const QJsonObject doc = tanpaSuara(dokumen(*m_server, seksi), seksi == 0 ? 1 : 0);
+        const QString file = seksi == 0 ? BerkasUjian::waktuSoal("21", 1, 101) : BerkasUjian::waktuSeksi("21", 2);
+        const QByteArray whole = seksi == 0 ? "40" : "480";
+        BerkasUjian::tulis(file, "25"); // left by the run that ended
+        {
             UjianState u;
-            u.buka("21", teks(tanpaSuara(doc, seksi == 0 ? 1 : 0)));
-            QCOMPARE(BerkasUjian::baca(file).value(), QByteArray(seksi == 0 ? "40" : "480"));
+            u.buka("21", teks(doc));
+            ticks.tick();
+            QCOMPARE(u.countdown()->teks(), QStringLiteral("00:00:24"));
         }
+        {
+            UjianState again; // the same run
+            again.buka("21", teks(doc));
+            QCOMPARE(BerkasUjian::baca(file).value(), whole);
+        }
+        ModulUjian::instance().reset(); // a new run
+        BerkasUjian::tulis(file, "25");
+        QFile stale(file);
+        QVERIFY(stale.open(QIODevice::ReadWrite));
+        QVERIFY(stale.setFileTime(QDateTime::currentDateTime().addSecs(-whole.toInt()), QFileDevice::FileModificationTime));
+        stale.close();
+        UjianState late;
+        late.buka("21", teks(doc));
+        QCOMPARE(BerkasUjian::baca(file).value(), whole);
     }
 
     // Entry after entry, exactly one timer runs afterwards.
