@@ -5,6 +5,7 @@
 #include "mainappwindow.h"
 #include "pemeriksaan.h"
 #include "pushinbox.h"
+#include "singleinstance.h"
 #include "platform/platformservices.h"
 #include "shell/app.h"
 #include "core/log.h"
@@ -71,13 +72,30 @@ int main(int argc, char *argv[])
     case AppSettings::Perintah::Jalankan:
         break;
     }
-    // This run's log for support, in the user's state folder.
-    const bool logged = CatatanJalan::mulai();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zevanta"));
     QApplication::setApplicationVersion(QStringLiteral(ZEVANTA_VERSION));
     QApplication::setOrganizationName(QStringLiteral("zevanta"));
     QApplication::setQuitOnLastWindowClosed(true);
+
+    // A second start hands over to the running client before it touches a
+    // file: two clients would count down the same section twice.
+    MainAppWindow *shown = nullptr;
+    const auto activate = [&shown] {
+        if (!shown)
+            return;
+        shown->setWindowStates(shown->windowStates() & ~Qt::WindowMinimized);
+        shown->show();
+        shown->raise();
+        shown->requestActivate();
+    };
+    SingleInstance instance(activate);
+    if (!instance.claim()) {
+        std::fputs("zevanta: already running; its window was brought forward\n", stderr);
+        return 0;
+    }
+    // This run's log for support, in the user's state folder.
+    const bool logged = CatatanJalan::mulai();
 
     // The accessibility bridge connects to the session bus as the event loop
     // starts; where no bus address is set (a bare X session) that means
@@ -103,6 +121,7 @@ int main(int argc, char *argv[])
     QQmlEngine engine;
     App::prepare(engine, settings);
     MainAppWindow window(engine);
+    shown = &window;
 
     // The services live as long as the process; the application only borrows them.
     DesktopServices desktop(&window);
@@ -114,7 +133,8 @@ int main(int argc, char *argv[])
 #endif
     PlatformServices &services = PlatformServices::instance();
     desktop.registerAll(services);
-    PushInbox inbox([&desktop](const QVariantMap &message) { desktop.cloudCore().deliver(message); });
+    PushInbox inbox([&desktop](const QVariantMap &message) { desktop.cloudCore().deliver(message); },
+                    [&instance] { instance.Activate(); });
     inbox.listen();
 
     reportFirstFrame(window);

@@ -50,9 +50,10 @@ int PushInbox::send(const QString &file, QString *error)
     return 0;
 }
 
-PushInbox::PushInbox(std::function<void(const QVariantMap &)> deliver, QObject *parent)
+PushInbox::PushInbox(std::function<void(const QVariantMap &)> deliver, std::function<void()> activate, QObject *parent)
     : QObject(parent)
     , m_deliver(std::move(deliver))
+    , m_activate(std::move(activate))
 {
     // Only this user may connect.
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
@@ -97,7 +98,10 @@ void PushInbox::accept()
             const QJsonDocument doc = QJsonDocument::fromJson(*buffer);
             if (buffer->isEmpty())
                 ; // another instance checking that this one is alive
-            else if (buffer->size() <= kMaxMessage && doc.isObject())
+            else if (*buffer == kActivate) {
+                if (m_activate)
+                    m_activate();
+            } else if (buffer->size() <= kMaxMessage && doc.isObject())
                 m_deliver(doc.object().toVariantMap());
             else
                 qCWarning(lcHost) << "push inbox: a message that is not a JSON object was ignored";

@@ -14,6 +14,8 @@ class PushInbox : public QObject {
 
 public:
     static constexpr qint64 kMaxMessage = 64 * 1024;
+    // What a later start sends when there is no session bus: bring the window forward.
+    static constexpr const char *kActivate = "activate";
 
     // ZEVANTA_PUSH_SOCKET, or "push" in this account's private temporary
     // folder; "" when there is none.
@@ -21,7 +23,8 @@ public:
     // Sends the file's message to the running instance; a message for the exit code.
     static int send(const QString &file, QString *error);
 
-    explicit PushInbox(std::function<void(const QVariantMap &)> deliver, QObject *parent = nullptr);
+    explicit PushInbox(std::function<void(const QVariantMap &)> deliver, std::function<void()> activate = {},
+                       QObject *parent = nullptr);
     // False when another instance already listens (it keeps its socket).
     bool listen();
 
@@ -29,4 +32,5 @@ private:
     void accept();
     QLocalServer m_server;
     std::function<void(const QVariantMap &)> m_deliver;
+    std::function<void()> m_activate;
 };
