@@ -85,6 +85,33 @@ bool sameKey(const std::string &given, const std::string &expected)
 
 using Handler = std::function<void(const Request &, Response &)>;
 
+// Debian's compiled cpp-httplib refuses a form body over 8 KB with 413 (its
+// limit is built into the library), and a profile photo in Base64 is larger:
+// form posts read their body themselves, up to a size of our own.
+constexpr size_t kMaxForm = 16 * 1024 * 1024;
+
+httplib::Server::HandlerWithContentReader readingForm(Handler handler)
+{
+    return [handler](const Request &req, Response &res, const httplib::ContentReader &read) {
+        std::string body;
+        const bool whole = read([&body](const char *data, size_t size) {
+            if (body.size() + size > kMaxForm)
+                return false;
+            body.append(data, size);
+            return true;
+        });
+        if (!whole) {
+            res.status = 413;
+            return;
+        }
+        Request form = req;
+        form.body = body;
+        if (req.get_header_value("Content-Type").find("application/x-www-form-urlencoded") == 0)
+            httplib::detail::parse_query_text(body, form.params);
+        handler(form, res);
+    };
+}
+
 // The request a route has logged already on this thread: its own 404 must not
 // be logged a second time by the error handler.
 thread_local const Request *loggedByRoute = nullptr;
@@ -104,7 +131,7 @@ struct Router {
         if (std::string(method) == "GET")
             server.Get("/+" + regex, wrapped);
         else
-            server.Post("/+" + regex, wrapped);
+            server.Post("/+" + regex, readingForm(wrapped));
     }
 
     void add(const char *method, const std::string &path, Handler handler)
@@ -118,7 +145,7 @@ struct Router {
         if (std::string(method) == "GET")
             server.Get(pattern(path), wrapped);
         else
-            server.Post(pattern(path), wrapped);
+            server.Post(pattern(path), readingForm(wrapped));
     }
 
     using AuthedHandler = std::function<void(const Request &, Response &, const User &)>;

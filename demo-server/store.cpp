@@ -414,7 +414,7 @@ void Store::seedSchedules()
         {16, "toefl", "Simulasi Listening Gratis", 26, cur, 26, cur, "19:00", "20:00", 0, 100, 87, 1, 50, 35, 0, 1},
         {21, "toefl", "Tes Bahasa Inggris Reguler", 10, prev, 10, prev, "09:00", "11:30", 150000, 30, 3, 0, 140, 115, 0, 0},
         {22, "toefl", "Tes Bahasa Inggris Akademik", 17, prev, 17, prev, "13:00", "15:30", 200000, 30, 9, 0, 140, 115, 0, 0},
-        {31, "toefl", "Kelas Persiapan dan Tes Bahasa Inggris", 30, next, 2, after, "08:00", "16:00", 350000, 15, 15, 1, 140, 115, 0, 0},
+        {31, "toefl", "Kelas Persiapan dan Tes Bahasa Inggris", 27, next, 2, after, "08:00", "16:00", 350000, 15, 15, 1, 140, 115, 0, 0},
         {32, "toefl", "Simulasi Tes Bahasa Inggris", 9, next, 9, next, "08:00", "10:00", 0, 50, 50, 1, 140, 115, 0, 0},
         {41, "toefl", "Tes Bahasa Inggris Awal Tahun", 14, nextYear, 14, nextYear, "09:00", "11:30", 150000, 30, 30, 0, 140, 115, 0, 0},
     };

@@ -9,6 +9,7 @@
 #include "platform/platformservices.h"
 #include "ui/dialogs.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -161,8 +162,14 @@ private slots:
         QVERIFY(ZevaCamera::instance().controller()); // the controller stays
         QVERIFY(!ZevaCamera::instance().controller()->isStreaming());
         QTRY_COMPARE(publishes("42"), 2);
-        const auto [audio, video] = flvTags(m_dir.filePath("nginx/rec/42.flv"));
-        QVERIFY2(audio > 10 && video > 10, qPrintable(QStringLiteral("audio %1 video %2").arg(audio).arg(video)));
+        // Each publish in a recording of its own, none overwritten.
+        const QDir recordings(m_dir.filePath("nginx/rec"));
+        const QStringList files = recordings.entryList({"42-*.flv"}, QDir::Files);
+        QCOMPARE(files.size(), 2);
+        for (const QString &file : files) {
+            const auto [audio, video] = flvTags(recordings.filePath(file));
+            QVERIFY2(audio > 10 && video > 10, qPrintable(QStringLiteral("%1: audio %2 video %3").arg(file).arg(audio).arg(video)));
+        }
 
         qInstallMessageHandler(previous);
         for (const QString &line : std::as_const(logged))

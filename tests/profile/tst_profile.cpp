@@ -19,6 +19,8 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include <QImage>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -136,11 +138,17 @@ private slots:
     }
 
     // Settings -> "Akun Saya": loaded once per sign-in, edited, saved with a
-    // photo; the photo comes back from the server.
+    // photo of a usual size (tens of kilobytes); the photo comes back from
+    // the server.
     void editorOnScreen()
     {
-        const QString photoPath = m_dir.filePath("foto.png");
-        QVERIFY(QFile::copy(QStringLiteral(DEMO_PUBLIC_DIR "/storage/tentor.png"), photoPath));
+        const QString photoPath = m_dir.filePath("foto.jpg");
+        QImage picture(480, 480, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb((x * 7 + y * 3) % 256, (x ^ y) % 256, (x * y) % 256));
+        QVERIFY(picture.save(photoPath, "JPG", 90));
+        QVERIFY(QFileInfo(photoPath).size() > 16 * 1024);
         QFile photoFile(photoPath);
         QVERIFY(photoFile.open(QIODevice::ReadOnly));
         const QByteArray photo = photoFile.readAll();

@@ -416,6 +416,26 @@ private slots:
         QCOMPARE(m_server->countRequests(monthTarget(today)), before + 1);
     }
 
+    // The stand-in's schedules, this month and the months around it, start
+    // and end on days that exist (a seed of "30 Februari" once did not).
+    void standInDatesAreReal()
+    {
+        signIn();
+        for (int ahead = -1; ahead <= 3; ++ahead) {
+            const QDate month = QDate::currentDate().addMonths(ahead);
+            const auto answer = m_server->get(QStringLiteral("api/ujian/jadwal/%1/%2").arg(month.year()).arg(month.month()),
+                                              Link::instance().token());
+            QVERIFY(answer);
+            for (const QJsonValue &r : QJsonDocument::fromJson(*answer)["data"].toArray()) {
+                const auto day = [&r](const char *d, const char *m, const char *y) {
+                    return QDate(r[y].toVariant().toInt(), r[m].toVariant().toInt(), r[d].toVariant().toInt());
+                };
+                QVERIFY2(day("tanggal", "bulan", "tahun").isValid() && day("atanggal", "abulan", "atahun").isValid(),
+                         qPrintable(r["nama"].toString()));
+            }
+        }
+    }
+
     // The detail's button asks for confirmation, then enrols on the wire.
     void enrolmentFromTheButton()
     {
