@@ -8,6 +8,10 @@
 #include <QHash>
 #include <QMutexLocker>
 #include <atomic>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <gst/app/gstappsink.h>
 #include <gst/app/gstappsrc.h>
@@ -52,6 +56,33 @@ QSize sizeOf(CameraService::Preset preset)
 QString text(const gchar *s)
 {
     return s ? QString::fromUtf8(s) : QString();
+}
+
+// A PulseAudio (or PipeWire's pulse) server takes connections: the one the
+// user named, or the session's or the system's socket.
+bool soundServerAnswers()
+{
+    if (qEnvironmentVariableIsSet("PULSE_SERVER"))
+        return true; // asked as the user named it
+    QList<QByteArray> sockets{QByteArrayLiteral("/run/pulse/native")};
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty())
+        sockets.prepend(runtime + "/pulse/native");
+    for (const QByteArray &path : std::as_const(sockets)) {
+        sockaddr_un address{};
+        if (size_t(path.size()) >= sizeof(address.sun_path))
+            continue;
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            continue;
+        const bool answers = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
+        ::close(fd);
+        if (answers)
+            return true;
+    }
+    return false;
 }
 
 bool probeMicrophone()
@@ -175,19 +206,33 @@ QStringList GstCameraService::devices(const char *deviceClass)
 {
     initGst();
     QStringList names;
-    GstDeviceMonitor *monitor = gst_device_monitor_new();
-    gst_device_monitor_add_filter(monitor, deviceClass, nullptr);
-    if (gst_device_monitor_start(monitor)) {
-        GList *devices = gst_device_monitor_get_devices(monitor);
+    // Each provider asked in turn rather than through a device monitor, so
+    // that one can be left out: GStreamer 1.22's sound-server provider,
+    // asked while no sound server answers, leaves three descriptors and a
+    // 64 MiB mapping behind at every probe.
+    GList *factories = gst_device_provider_factory_list_get_device_providers(GST_RANK_MARGINAL);
+    for (GList *f = factories; f; f = f->next) {
+        GstDeviceProviderFactory *factory = GST_DEVICE_PROVIDER_FACTORY(f->data);
+        if (!gst_device_provider_factory_has_classes(factory, deviceClass))
+            continue;
+        if (qstrcmp(GST_OBJECT_NAME(factory), "pulsedeviceprovider") == 0 && !soundServerAnswers())
+            continue;
+        GstDeviceProvider *provider = gst_device_provider_factory_get(factory);
+        if (!provider)
+            continue;
+        GList *devices = gst_device_provider_get_devices(provider);
         for (GList *d = devices; d; d = d->next) {
+            if (!gst_device_has_classes(GST_DEVICE(d->data), deviceClass))
+                continue;
             gchar *name = gst_device_get_display_name(GST_DEVICE(d->data));
-            names << text(name);
+            if (!names.contains(text(name)))
+                names << text(name);
             g_free(name);
         }
         g_list_free_full(devices, gst_object_unref);
-        gst_device_monitor_stop(monitor);
+        gst_object_unref(provider);
     }
-    gst_object_unref(monitor);
+    gst_plugin_feature_list_free(factories);
     return names;
 }
 

@@ -237,6 +237,26 @@ private slots:
         }
     }
 
+    // Listing the cameras and the microphone again and again (each schedule
+    // screen does) leaves no descriptor and no mapping behind, also where no
+    // sound server answers.
+    void listingLeavesNothingBehind()
+    {
+        GstCameraService service;
+        const auto count = [](const char *dir) { return QDir(QString::fromLatin1(dir)).entryList(QDir::Files | QDir::System).size(); };
+        const auto mappings = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) ? maps.readAll().count('\n') : -1;
+        };
+        service.cameras(); // the registry and the plugins load once
+        const int descriptors = count("/proc/self/fd");
+        const int mapped = mappings();
+        for (int i = 0; i < 20; ++i)
+            service.cameras();
+        QCOMPARE(count("/proc/self/fd"), descriptors);
+        QVERIFY2(mappings() <= mapped + 2, qPrintable(QStringLiteral("%1 -> %2 mappings").arg(mapped).arg(mappings())));
+    }
+
     // No camera service, or no camera: nothing is opened and nothing shown.
     void noCamera()
     {
