@@ -95,7 +95,9 @@ class TestExamLayout : public QObject {
     // by `ubah`, in a window of `size`; nullptr when it does not come up.
     std::unique_ptr<AppView> ujianDiLayar(int seksi, QSize size, const std::function<void(QJsonObject &)> &ubah = {})
     {
-        m_server = std::make_unique<DemoServer>();
+        // One stand-in for every case: nothing here is saved or finished.
+        if (!m_server)
+            m_server = std::make_unique<DemoServer>();
         if (!m_server->isRunning())
             return nullptr;
         auto view = std::make_unique<AppView>(m_server->baseUrl());
