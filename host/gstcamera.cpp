@@ -85,6 +85,19 @@ bool soundServerAnswers()
     return false;
 }
 
+// GStreamer 1.22's sound-server device provider, started while no sound
+// server answers, leaves three descriptors and a 64 MiB mapping behind each
+// time: it is ranked out of the device monitors until a server answers.
+void rankSoundServerProvider()
+{
+    GstPluginFeature *provider = gst_registry_lookup_feature(gst_registry_get(), "pulsedeviceprovider");
+    if (!provider)
+        return;
+    static const guint own = gst_plugin_feature_get_rank(provider);
+    gst_plugin_feature_set_rank(provider, soundServerAnswers() ? own : guint(GST_RANK_NONE));
+    gst_object_unref(provider);
+}
+
 bool probeMicrophone()
 {
     const bool found = !GstCameraService::devices("Audio/Source").isEmpty();
@@ -159,6 +172,7 @@ GstCameraService::GstCameraService() = default;
 QList<CameraInfo> GstCameraService::cameras()
 {
     initGst();
+    rankSoundServerProvider();
     QList<CameraInfo> list;
     QHash<QString, QString> paths;
     GstDeviceMonitor *monitor = gst_device_monitor_new();
@@ -205,34 +219,21 @@ QList<CameraInfo> GstCameraService::cameras()
 QStringList GstCameraService::devices(const char *deviceClass)
 {
     initGst();
+    rankSoundServerProvider();
     QStringList names;
-    // Each provider asked in turn rather than through a device monitor, so
-    // that one can be left out: GStreamer 1.22's sound-server provider,
-    // asked while no sound server answers, leaves three descriptors and a
-    // 64 MiB mapping behind at every probe.
-    GList *factories = gst_device_provider_factory_list_get_device_providers(GST_RANK_MARGINAL);
-    for (GList *f = factories; f; f = f->next) {
-        GstDeviceProviderFactory *factory = GST_DEVICE_PROVIDER_FACTORY(f->data);
-        if (!gst_device_provider_factory_has_classes(factory, deviceClass))
-            continue;
-        if (qstrcmp(GST_OBJECT_NAME(factory), "pulsedeviceprovider") == 0 && !soundServerAnswers())
-            continue;
-        GstDeviceProvider *provider = gst_device_provider_factory_get(factory);
-        if (!provider)
-            continue;
-        GList *devices = gst_device_provider_get_devices(provider);
+    GstDeviceMonitor *monitor = gst_device_monitor_new();
+    gst_device_monitor_add_filter(monitor, deviceClass, nullptr);
+    if (gst_device_monitor_start(monitor)) {
+        GList *devices = gst_device_monitor_get_devices(monitor);
         for (GList *d = devices; d; d = d->next) {
-            if (!gst_device_has_classes(GST_DEVICE(d->data), deviceClass))
-                continue;
             gchar *name = gst_device_get_display_name(GST_DEVICE(d->data));
-            if (!names.contains(text(name)))
-                names << text(name);
+            names << text(name);
             g_free(name);
         }
         g_list_free_full(devices, gst_object_unref);
-        gst_object_unref(provider);
+        gst_device_monitor_stop(monitor);
     }
-    gst_plugin_feature_list_free(factories);
+    gst_object_unref(monitor);
     return names;
 }
 
