@@ -22,14 +22,19 @@ start_openbox
 
 windows() { xdotool search --onlyvisible --name '^ZEVA [0-9]' 2>/dev/null | wc -l; }
 logs() { ls "$XDG_STATE_HOME/zevanta" 2>/dev/null | wc -l; }
+# Exactly one window, within 30 s.
+one_window() {
+  for _ in $(seq 300); do [ "$(windows)" -eq 1 ] && return 0; sleep 0.1; done
+  return 1
+}
 
 # check LABEL: the first client, then a second start beside it.
 check() {
   QT_QPA_PLATFORM=xcb "$zevanta" --server-url https://127.0.0.1:9/ --no-full-screen > "$work/first.log" 2>&1 &
   local first=$!
   pids+=($first)
-  for _ in $(seq 300); do [ "$(windows)" -ge 1 ] && break; sleep 0.1; done
-  [ "$(windows)" -eq 1 ] || { echo "FAIL ($1): the first client shows no window"; cat "$work/first.log"; exit 1; }
+  # The window may be hidden for a moment while it is fixed at its size.
+  one_window || { echo "FAIL ($1): the first client shows no window"; cat "$work/first.log"; exit 1; }
   local before rc=0
   before=$(logs)
   timeout 20 env QT_QPA_PLATFORM=xcb "$zevanta" --server-url https://127.0.0.1:9/ --no-full-screen > "$work/second.log" 2>&1 || rc=$?
@@ -38,8 +43,11 @@ check() {
   for _ in $(seq 50); do grep -q "another start asked for this window" "$XDG_STATE_HOME"/zevanta/*.log && break; sleep 0.1; done
   grep -q "another start asked for this window" "$XDG_STATE_HOME"/zevanta/*.log \
     || { echo "FAIL ($1): the running client was not asked to come forward"; cat "$XDG_STATE_HOME"/zevanta/*.log "$work/second.log"; exit 1; }
-  sleep 1
-  [ "$(windows)" -eq 1 ] || { echo "FAIL ($1): $(windows) windows"; exit 1; }
+  for _ in $(seq 10); do
+    [ "$(windows)" -le 1 ] || { echo "FAIL ($1): $(windows) windows"; exit 1; }
+    sleep 0.1
+  done
+  one_window || { echo "FAIL ($1): the window went away"; exit 1; }
   [ "$(logs)" -eq "$before" ] || { echo "FAIL ($1): the second start wrote a run log"; exit 1; }
   kill -0 "$first" || { echo "FAIL ($1): the first client ended"; exit 1; }
   # Beside it, the commands that need no window still work.
