@@ -101,7 +101,10 @@ cp "$work/zevanta.ini" "$work/shared.ini"
 printf '\n[stream]\nkey=kunciuji\n' >> "$work/shared.ini"
 chmod 644 "$work/shared.ini"
 check 1 settings=failed~"chmod 600" -- --settings "$work/shared.ini"
-# With a display: its size, the windowing system and the renderer.
+# With a display: its size, the windowing system and the renderer. Under
+# AddressSanitizer, Mesa's GLX start leaves a block whose quickly unwound
+# stack ends in the unloaded driver; the full unwinder lets its suppression
+# (tests/sanitizers/lsan.supp) see where it comes from.
 start_xvfb 800 600
-check 0 display=warning~"800x600" display=warning~X11 display=warning~"smaller than" --
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" check 0 display=warning~"800x600" display=warning~X11 display=warning~"smaller than" --
 echo "PASS: zevanta --check, all ok and each thing broken in turn"
