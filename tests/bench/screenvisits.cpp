@@ -1,0 +1,66 @@
+// Memory over many screen visits, as a candidate's day goes: home, the
+// calendar, a schedule, the test history, the ebooks, the gallery, back
+// home, again and again against the stand-in.
+//   screenvisits [VISITS]
+// Prints the resident memory after the first round and after the last, and
+// the growth per hundred visits.
+
+#include "appview.h"
+#include "demoserver.h"
+#include "fakeservices.h"
+#include "core/fungsi.h"
+#include "ui/navigator.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTest>
+#include <cstdio>
+
+namespace {
+double residentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    const int visits = argc > 1 ? std::max(6, atoi(argv[1])) : 1000;
+    DemoServer server;
+    if (!server.isRunning())
+        return 1;
+    TestPlatform platform;
+    AppView view(server.baseUrl());
+    server.signInApp();
+    if (!view.load())
+        return 1;
+    const QList<QPair<int, QVariantMap>> round{{Layar::Home, {}},
+                                               {Layar::Jadwal, {}},
+                                               {Layar::Notifikasi, {}},
+                                               {Layar::Riwayat, {}},
+                                               {Layar::EBook, {}},
+                                               {Layar::Galeri, {}}};
+    double first = 0;
+    for (int n = 0; n < visits; ++n) {
+        const auto &[screen, props] = round.at(n % round.size());
+        Navigator::instance().replace(screen, props);
+        view.settle();
+        view.drawn();
+        if (n == qsizetype(round.size()) * 2 - 1) {
+            QTest::qWait(500);
+            first = residentMiB();
+        }
+    }
+    QTest::qWait(500);
+    const double last = residentMiB();
+    std::printf("visits %d: resident %.1f MiB after two rounds, %.1f MiB after the last; %.2f MiB per 100 visits\n", visits,
+                first, last, (last - first) * 100.0 / (visits - 12));
+    return 0;
+}
