@@ -1,6 +1,7 @@
 // The formatting and small action helpers of Fungsi.
 
 #include "core/fungsi.h"
+#include "core/htmltext.h"
 
 #include "core/link.h"
 #include "platform/platformservices.h"
@@ -10,7 +11,6 @@
 #include <QDebug>
 #include <QLocale>
 #include <QStringList>
-#include <QTextDocument>
 #include <QUrl>
 #include <QTime>
 #include <cmath>
@@ -76,12 +76,9 @@ QString Fungsi::namaBulan(const QVariant &month)
 
 QString Fungsi::parseHtmlString(const QString &html)
 {
-    QTextDocument document;
-    document.setHtml(html);
-    const QString once = document.toPlainText();
-    document.setHtml(once);
-    // A picture leaves an object-replacement character in the plain text.
-    return document.toPlainText().remove(QChar::ObjectReplacementCharacter);
+    // Read by an HTML parser, never a rich-text document: a document would
+    // open the style sheets and pictures the server's text names by itself.
+    return HtmlText::plain(HtmlText::plain(html, true), false);
 }
 
 bool Fungsi::bintangEmas(double rating, int i)

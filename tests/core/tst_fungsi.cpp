@@ -7,6 +7,11 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QUrl>
+#include <sys/stat.h>
 #include <QTest>
 #include <cmath>
 #include <limits>
@@ -125,6 +130,25 @@ private slots:
         QFETCH(QString, html);
         QFETCH(QString, text);
         QCOMPARE(Fungsi::parseHtmlString(html), text);
+    }
+
+    // An answer option that names local files loads none of them: a style
+    // sheet at /dev/zero ended the client, one at a named pipe waited for
+    // ever, a picture read any file.
+    void parseHtmlStringLoadsNothing()
+    {
+        QTemporaryDir dir;
+        const QByteArray pipe = QFile::encodeName(dir.filePath("pipa"));
+        QVERIFY(mkfifo(pipe.constData(), 0600) == 0);
+        for (const QString &source : {QStringLiteral("file:///dev/zero"), QUrl::fromLocalFile(QString::fromLocal8Bit(pipe)).toString()}) {
+            QElapsedTimer clock;
+            clock.start();
+            const QString text = Fungsi::parseHtmlString(
+                QStringLiteral("<link rel=\"stylesheet\" href=\"%1\"><p>Pilihan <b>A</b><img src=\"%1\"></p>"
+                               "<style>@import url(%1);</style>").arg(source));
+            QCOMPARE(text, QStringLiteral("Pilihan A"));
+            QVERIFY(clock.elapsed() < 1000);
+        }
     }
 
     // Numbers from the server as counts and texts: values beyond what a
