@@ -35,6 +35,14 @@ const char *jenis(QtMsgType type)
 
 void tulis(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    // Qt's own debug lines, when switched on, would fill the log in a minute
+    // and crowd out the program's steps: they go to the error output only.
+    const bool ours = context.category && qstrncmp(context.category, "zevanta.", 8) == 0;
+    if (type == QtDebugMsg && !ours) {
+        if (g_sebelumnya)
+            g_sebelumnya(type, context, message);
+        return;
+    }
     {
         std::lock_guard lock(g_kunci);
         if (g_berkas && g_ditulis < CatatanJalan::kBatas) {

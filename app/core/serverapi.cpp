@@ -46,7 +46,11 @@ namespace {
 QString pathOf(const QString &address)
 {
     const QUrl url(address);
-    return url.isValid() ? url.path() : address;
+    QString path = url.isValid() ? url.path() : address;
+    // A save's last segment is the answer chosen: never in a log.
+    if (path.contains(u"/api/ujian/jawab/"))
+        path = path.left(path.lastIndexOf(u'/')) + QStringLiteral("/…");
+    return path;
 }
 
 // The charset parameter of a content type, lower-case; "" when none.

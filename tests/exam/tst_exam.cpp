@@ -3,6 +3,8 @@
 
 #include "appview.h"
 #include "demoserver.h"
+#include "core/catatanjalan.h"
+#include "core/localfiles.h"
 #include "core/link.h"
 #include "core/httpstransport.h"
 #include "core/serverapi.h"
@@ -25,8 +27,11 @@
 #include <QQuickItem>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QLoggingCategory>
 #include <QTest>
 #include <QWindow>
+#include <cctype>
 #include <map>
 #include <memory>
 
@@ -601,6 +606,47 @@ private slots:
         QCOMPARE(targets(*m_server, "/api/ujian/simpan/"), QStringList{"/api/ujian/simpan/21/2/7/20"});
         QTRY_COMPARE(view.currentName(), QStringLiteral("Nilai"));
         QVERIFY(Dialogs::instance().open().isEmpty());
+    }
+
+    // The support log of a section with every debug line on, Qt's too:
+    // each save by its question, never the answer chosen, and the program's
+    // steps not crowded out by Qt's own lines.
+    void supportLogHoldsNoAnswer()
+    {
+        fresh();
+        TestPlatform p;
+        m_server->signInApp();
+        QTemporaryDir folder;
+        QVERIFY(CatatanJalan::mulai(folder.filePath("log")));
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true"));
+        const auto restore = qScopeGuard([] {
+            QLoggingCategory::setFilterRules(QString());
+            CatatanJalan::selesai();
+        });
+        UjianState u;
+        u.buka("21", teks(tanpaSuara(dokumen(*m_server, 1), 0)));
+        for (int i : {1, 2, 0})
+            jawab(u, i);
+        static const QLoggingCategory chatter("qt.test.chatter");
+        qCDebug(chatter) << "a line of Qt's own";
+        const QString log = CatatanJalan::berkas();
+        const QByteArray text = LocalFiles::read(log, CatatanJalan::kBatas).value_or("missing");
+        // The number on its own, not inside a longer one (a port, a time).
+        const auto holds = [&text](qint64 n) {
+            const QByteArray wanted = QByteArray::number(n);
+            for (qsizetype at = text.indexOf(wanted); at >= 0; at = text.indexOf(wanted, at + 1)) {
+                const qsizetype end = at + wanted.size();
+                if ((at == 0 || !std::isdigit(uchar(text.at(at - 1)))) && (end == text.size() || !std::isdigit(uchar(text.at(end)))))
+                    return true;
+            }
+            return false;
+        };
+        for (const auto &[soal, jawaban] : ledger(*m_server)) {
+            QVERIFY2(!holds(jawaban), qPrintable(QStringLiteral("answer %1 in the log").arg(jawaban)));
+            QVERIFY2(text.contains("answer to question " + QByteArray::number(soal) + " saved"), text.constData());
+        }
+        QVERIFY(text.contains("/api/ujian/jawab/21/2/12/203/…"));
+        QVERIFY(!text.contains("a line of Qt's own"));
     }
 
     // Two failed saves in a row: one dialog; after a success the next failure shows one again.
