@@ -60,10 +60,14 @@ QString LocalFiles::cachePath(const QString &name) const
     return m_paths ? joined(m_paths->cacheDirectory(), name) : QString();
 }
 
-std::optional<QByteArray> LocalFiles::read(const QString &path, qint64 maxSize)
+std::optional<QByteArray> LocalFiles::read(const QString &path, qint64 maxSize, Links links)
 {
     if (path.isEmpty())
         return std::nullopt;
+    if (links == Links::Refuse && QFileInfo(path).isSymLink()) {
+        qCWarning(lcCore).noquote() << "not read, a symbolic link:" << QFileInfo(path).fileName();
+        return std::nullopt;
+    }
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -101,10 +105,15 @@ bool LocalFiles::noRoomFor(const QString &path, qint64 size)
     return storage.isValid() && storage.bytesAvailable() < size + 2 * 4096;
 }
 
-bool LocalFiles::write(const QString &path, const QByteArray &content, Access access)
+bool LocalFiles::write(const QString &path, const QByteArray &content, Access access, Links links)
 {
     if (path.isEmpty())
         return false;
+    // The link goes, the file it names is left alone.
+    if (links == Links::Refuse && QFileInfo(path).isSymLink() && !QFile::remove(path)) {
+        failed(path, QStringLiteral("a symbolic link that cannot be removed"), content.size());
+        return false;
+    }
     QSaveFile file(path);
     // Unbuffered, so a full disk fails the write itself; Qt 6.4's commit()
     // reports success when its own final flush fails, and would replace a

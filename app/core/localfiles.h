@@ -16,6 +16,9 @@ class QObject;
 class APP_EXPORT LocalFiles {
 public:
     enum class Access { Normal, OwnerOnly };
+    // Refuse: a file that is a symbolic link is not read (as if missing),
+    // and a write replaces the link itself, never the file it points to.
+    enum class Links { Follow, Refuse };
 
     // Small settings and token files are never larger than this; anything
     // bigger is treated as unreadable rather than loaded into memory.
@@ -33,10 +36,12 @@ public:
     QString cachePath(const QString &name) const;
 
     // nullopt when missing, unreadable, a directory or larger than maxSize.
-    static std::optional<QByteArray> read(const QString &path, qint64 maxSize = kMaxSmallFile);
+    static std::optional<QByteArray> read(const QString &path, qint64 maxSize = kMaxSmallFile,
+                                          Links links = Links::Follow);
     // False when any of it failed (the old content then stays whole); the
     // failure reaches the log, and a full disk the candidate, once a run.
-    static bool write(const QString &path, const QByteArray &content, Access access = Access::Normal);
+    static bool write(const QString &path, const QByteArray &content, Access access = Access::Normal,
+                      Links links = Links::Follow);
     // The disk that holds `path` has no room for `size` more bytes.
     static bool noRoomFor(const QString &path, qint64 size);
     // write() on a thread for files, away from the window (a book of a

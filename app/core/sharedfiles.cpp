@@ -26,12 +26,13 @@ SharedFiles::SharedFiles(const LocalFiles &files)
 
 bool SharedFiles::tokenWrite(const QString &token) const
 {
-    return LocalFiles::write(m_files.documentPath(kTokenFile), token.toUtf8(), LocalFiles::Access::OwnerOnly);
+    return LocalFiles::write(m_files.documentPath(kTokenFile), token.toUtf8(), LocalFiles::Access::OwnerOnly,
+                             LocalFiles::Links::Refuse);
 }
 
 std::optional<QString> SharedFiles::readToken() const
 {
-    const auto content = LocalFiles::read(m_files.documentPath(kTokenFile));
+    const auto content = LocalFiles::read(m_files.documentPath(kTokenFile), LocalFiles::kMaxSmallFile, LocalFiles::Links::Refuse);
     if (!content)
         return std::nullopt;
     return QString::fromUtf8(*content);
@@ -54,12 +55,13 @@ bool SharedFiles::switchIsOn(const std::optional<QByteArray> &content)
 
 void SharedFiles::ambilanimasisplash() const
 {
-    Fungsi::instance().setAktifanimasisplash(switchIsOn(LocalFiles::read(m_files.documentPath(kSplashFile))));
+    Fungsi::instance().setAktifanimasisplash(switchIsOn(LocalFiles::read(m_files.documentPath(kSplashFile), LocalFiles::kMaxSmallFile, LocalFiles::Links::Refuse)));
 }
 
 bool SharedFiles::aturanimasisplash(bool on) const
 {
-    if (!LocalFiles::write(m_files.documentPath(kSplashFile), on ? QByteArray() : QByteArray("y")))
+    if (!LocalFiles::write(m_files.documentPath(kSplashFile), on ? QByteArray() : QByteArray("y"), LocalFiles::Access::Normal,
+                           LocalFiles::Links::Refuse))
         return false;
     Fungsi::instance().setAktifanimasisplash(on);
     return true;
@@ -67,7 +69,7 @@ bool SharedFiles::aturanimasisplash(bool on) const
 
 void SharedFiles::ambilnotif() const
 {
-    Fungsi::instance().setAktifnotif(switchIsOn(LocalFiles::read(m_files.documentPath(kNotifFile))));
+    Fungsi::instance().setAktifnotif(switchIsOn(LocalFiles::read(m_files.documentPath(kNotifFile), LocalFiles::kMaxSmallFile, LocalFiles::Links::Refuse)));
 }
 
 bool SharedFiles::milikAplikasi(const QString &name)
@@ -132,8 +134,9 @@ void SharedFiles::hapusSisaTulisan() const
 void SharedFiles::tkload() const
 {
     const QString path = m_files.documentPath(kStoreFile);
-    const auto content = LocalFiles::read(path, kMaxStore);
-    storeTertahan = !content && LocalFiles::exists(path);
+    const auto content = LocalFiles::read(path, kMaxStore, LocalFiles::Links::Refuse);
+    // Unreadable but there: kept, unless it is a link, which the next write replaces.
+    storeTertahan = !content && LocalFiles::exists(path) && !QFileInfo(path).isSymLink();
     if (!content)
         return;
     const QJsonDocument doc = QJsonDocument::fromJson(*content);
@@ -165,5 +168,5 @@ bool SharedFiles::tksimpan() const
     const QJsonArray list = QJsonArray::fromVariantList(messages);
     // Payment texts: for this account's eyes only.
     return LocalFiles::write(m_files.documentPath(kStoreFile), QJsonDocument(list).toJson(QJsonDocument::Compact),
-                             LocalFiles::Access::OwnerOnly);
+                             LocalFiles::Access::OwnerOnly, LocalFiles::Links::Refuse);
 }

@@ -120,6 +120,48 @@ private slots:
         QCOMPARE(contentOf(path), QByteArray());
     }
 
+    // token.txt, the switches and the notification store as symbolic links
+    // (another account's file, say): nothing is read through them, and a
+    // write replaces the link, never the file it names.
+    void linksAreNotFollowed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("token") << "token.txt";
+        QTest::newRow("splash switch") << "animasisplash";
+        QTest::newRow("notification switch") << "notif";
+        QTest::newRow("notification store") << "notifikasi";
+    }
+    void linksAreNotFollowed()
+    {
+        QFETCH(QString, name);
+        TestPlatform p;
+        const QString target = p.paths.temporary.filePath("elsewhere");
+        const QByteArray kept = name == u"notifikasi" ? R"([{"id":"PAY-9","keterangan":"bukan milikmu"}])" : "kept-token";
+        put(target, kept);
+        const QString path = p.paths.documents.filePath(name);
+        QVERIFY(QFile::link(target, path));
+        SharedFiles files;
+        if (name == u"token.txt") {
+            QVERIFY(!files.readToken());
+            QVERIFY(files.tokenWrite("new-token"));
+        } else if (name == u"animasisplash") {
+            files.ambilanimasisplash();
+            QVERIFY(Fungsi::instance().aktifanimasisplash()); // as with no file
+            QVERIFY(files.aturanimasisplash(false));
+        } else if (name == u"notif") {
+            files.ambilnotif();
+            QVERIFY(Fungsi::instance().aktifnotif());
+        } else {
+            files.tkload();
+            QVERIFY(Link::instance().notifikasi().isEmpty());
+            Link::instance().setNotifikasi({QVariantMap{{"id", "PAY-1"}}});
+            QVERIFY(files.tksimpan());
+        }
+        QCOMPARE(contentOf(target), kept);
+        if (name != u"notif")
+            QVERIFY(!QFileInfo(path).isSymLink());
+    }
+
     void tokenWriteFailsWithoutDirectory()
     {
         TestPlatform p;
