@@ -6,6 +6,7 @@
 
 #include <gumbo.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -62,6 +63,18 @@ bool isCustomTag(const GumboElement &e)
     GumboStringPiece name = e.original_tag;
     gumbo_tag_from_original_text(&name);
     return QByteArray(name.data, qsizetype(name.length)).toLower() == "custom_tag";
+}
+
+// A table cell spans at most this many columns or rows: Qt's rich text lays
+// out every spanned cell, and a span of 100000 took seconds and hundreds of
+// megabytes per row.
+constexpr int kMaxSpan = 20;
+
+QString span(const QString &value)
+{
+    bool ok = false;
+    const int n = value.trimmed().toInt(&ok);
+    return ok && n > 1 ? QString::number(std::min(n, kMaxSpan)) : QString();
 }
 
 // Presentation attributes Qt's rich text reads; none of them names a resource.
@@ -187,6 +200,8 @@ private:
                 value = safeStyle(text(a->value));
             else if (attr == "href" && e.tag == GUMBO_TAG_A)
                 value = linkAddress(text(a->value));
+            else if (attr == "colspan" || attr == "rowspan")
+                value = span(text(a->value));
             else if (keptAttribute(attr))
                 value = text(a->value);
             if (!value.isEmpty())

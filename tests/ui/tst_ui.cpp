@@ -23,6 +23,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTextDocument>
 
@@ -307,6 +308,26 @@ private slots:
         document.size();
         for (const QUrl &url : std::as_const(document.asked))
             QVERIFY2(url.scheme() == u"https", qPrintable(url.toString()));
+    }
+
+    // A table whose cells claim huge spans (300 rows of colspan 100000, 11 KB)
+    // is laid out in well under a second: spans are cut to 20.
+    void hugeSpansAreCut()
+    {
+        const QString table = QStringLiteral("<table>")
+            + QStringLiteral("<tr><td colspan=\"100000\" rowspan=\"99999\">x</td></tr>").repeated(300)
+            + QStringLiteral("</table><p>akhir</p>");
+        const QString prepared = WebPanel::prepare(table);
+        QVERIFY(!prepared.contains("100000"));
+        QVERIFY(!prepared.contains("99999"));
+        QVERIFY(prepared.contains("colspan=\"20\""));
+        QElapsedTimer clock;
+        clock.start();
+        QTextDocument document;
+        document.setHtml(prepared);
+        document.setTextWidth(900);
+        document.size();
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     }
 
     // The pictures' network layer asks nothing of a plain-HTTP server.
