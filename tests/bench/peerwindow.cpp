@@ -3,8 +3,9 @@
 //   peerwindow controls   a realistic Qt Quick Controls screen (header, list, form, buttons)
 // At the first frame shown it prints "first-frame epoch-ms=N rss-kb=N" and ends.
 
+#include "resident.h"
+
 #include <QDateTime>
-#include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -49,17 +50,6 @@ ApplicationWindow {
     }
 }
 )";
-
-long residentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
 } // namespace
 
 int main(int argc, char *argv[])

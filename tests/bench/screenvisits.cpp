@@ -8,26 +8,14 @@
 #include "appview.h"
 #include "demoserver.h"
 #include "fakeservices.h"
+#include "resident.h"
 #include "core/fungsi.h"
 #include "ui/navigator.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QTest>
 #include <cstdio>
 
-namespace {
-double residentMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
-}
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -55,11 +43,11 @@ int main(int argc, char *argv[])
         view.drawn();
         if (n == qsizetype(round.size()) * 2 - 1) {
             QTest::qWait(500);
-            first = residentMiB();
+            first = residentKb() / 1024.0;
         }
     }
     QTest::qWait(500);
-    const double last = residentMiB();
+    const double last = residentKb() / 1024.0;
     std::printf("visits %d: resident %.1f MiB after two rounds, %.1f MiB after the last; %.2f MiB per 100 visits\n", visits,
                 first, last, (last - first) * 100.0 / (visits - 12));
     return 0;
