@@ -1,7 +1,7 @@
 // Memory over many screen visits, as a candidate's day goes: home, the
 // calendar, a schedule, the test history, the ebooks, the gallery, back
 // home, again and again against the stand-in.
-//   screenvisits [VISITS]
+//   screenvisits [VISITS [gc]]
 // Prints the resident memory after the first round and after the last, and
 // the growth per hundred visits.
 
@@ -13,6 +13,7 @@
 #include "ui/navigator.h"
 
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QTest>
 #include <cstdio>
 
@@ -20,7 +21,10 @@
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    const int visits = argc > 1 ? std::max(6, atoi(argv[1])) : 1000;
+    const int visits = argc > 1 ? std::max(13, atoi(argv[1])) : 1000;
+    // "gc": the script engine collects its garbage after every round, to
+    // tell what its heap holds for a while from what stays.
+    const bool collect = argc > 2 && qstrcmp(argv[2], "gc") == 0;
     DemoServer server;
     if (!server.isRunning())
         return 1;
@@ -41,6 +45,8 @@ int main(int argc, char *argv[])
         Navigator::instance().replace(screen, props);
         view.settle();
         view.drawn();
+        if (collect && n % round.size() == 0)
+            view.view.engine()->collectGarbage();
         if (n == qsizetype(round.size()) * 2 - 1) {
             QTest::qWait(500);
             first = residentKb() / 1024.0;
