@@ -37,7 +37,7 @@ QVariantMap OnlineClassState::kartu(const QJsonObject &summary)
             {QStringLiteral("tanggal"), tanggalKelas(summary)},
             {QStringLiteral("deskripsi"), deskripsi},
             // A missing thumbnail is treated like an empty one: no picture.
-            {QStringLiteral("thumbnail"), JsonTeks::teks(summary.value(QStringLiteral("thumbnail")))}};
+            {QStringLiteral("thumbnail"), JsonTeks::gambar(summary.value(QStringLiteral("thumbnail")))}};
 }
 
 bool OnlineClassState::terima(const ApiReply &reply)
@@ -90,7 +90,7 @@ QStringList OnlineClassDetailState::gambar() const
 {
     QStringList list;
     for (const QJsonValue &v : m_gambar)
-        list << JsonTeks::teks(v.toObject().value(QStringLiteral("gambar")));
+        list << JsonTeks::gambar(v.toObject().value(QStringLiteral("gambar")));
     return list;
 }
 

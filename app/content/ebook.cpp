@@ -62,7 +62,7 @@ void BagianEbook::terima(const QJsonObject &body)
     for (const QJsonValue &v : list) {
         const QJsonObject item = v.toObject();
         const QString id = JsonTeks::teks(item.value(QStringLiteral("id")));
-        const QString thumbnail = JsonTeks::teks(item.value(QStringLiteral("thumbnail")));
+        const QString thumbnail = JsonTeks::gambar(item.value(QStringLiteral("thumbnail")));
         if (m_kategori) {
             const QString judul = JsonTeks::teks(item.value(QStringLiteral("judul")));
             rows << QVariantMap{{QStringLiteral("idBuku"), id},

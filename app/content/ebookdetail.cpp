@@ -72,7 +72,7 @@ bool EBookDetailState::salinanSementara(const QString &path)
 
 QString EBookDetailState::thumbnail() const
 {
-    return JsonTeks::teks(m_record.value(QStringLiteral("thumbnail")));
+    return JsonTeks::gambar(m_record.value(QStringLiteral("thumbnail")));
 }
 
 QString EBookDetailState::nama() const

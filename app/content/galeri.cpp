@@ -23,7 +23,7 @@ CariGaleri CariGaleri::fromJson(const QJsonObject &item)
 {
     CariGaleri g;
     g.id = JsonTeks::angka(item.value(QStringLiteral("id")));
-    g.gambar = JsonTeks::teks(item.value(QStringLiteral("gambar")));
+    g.gambar = JsonTeks::gambar(item.value(QStringLiteral("gambar")));
     const QJsonValue title = item.value(QStringLiteral("title"));
     g.judul = title.isString() ? title.toString() : QString();
     g.content = JsonTeks::teks(item.value(QStringLiteral("content")));
@@ -94,7 +94,7 @@ void Galeri2State::setGaleriId(const QString &id)
 
 QString Galeri2State::gambar() const
 {
-    return JsonTeks::teks(m_reply.value(QStringLiteral("gambar")));
+    return JsonTeks::gambar(m_reply.value(QStringLiteral("gambar")));
 }
 
 QString Galeri2State::oleh() const

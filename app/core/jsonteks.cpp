@@ -1,5 +1,7 @@
 #include "core/jsonteks.h"
 
+#include <QUrl>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -80,6 +82,13 @@ QString argumen(const QJsonValue &value)
 QString satuBaris(QString text)
 {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
+}
+
+QString gambar(const QJsonValue &value)
+{
+    const QString address = teks(value);
+    const QUrl url(address.trimmed());
+    return url.isValid() && url.scheme() == u"https" && !url.host().isEmpty() ? address.trimmed() : QString();
 }
 
 } // namespace JsonTeks

@@ -24,6 +24,9 @@ APP_EXPORT std::optional<QJsonArray> halaman(const QJsonObject &page);
 // The text a screen is opened with: as teks(), but null or missing gives
 // "null" and arrays and objects their compact JSON.
 APP_EXPORT QString argumen(const QJsonValue &value);
+// A picture's address from the server: as teks() when it is an https
+// address, "" otherwise (a file:, qrc:, data: or http: address is never drawn).
+APP_EXPORT QString gambar(const QJsonValue &value);
 // Server text on one line: every line break ("\r\n", "\n" or "\r") becomes a space.
 APP_EXPORT QString satuBaris(QString text);
 } // namespace JsonTeks

@@ -48,7 +48,7 @@ void BannerModule::_getBanner()
             QList<QVariantMap> rows;
             for (const QJsonValue &v : body.value(QStringLiteral("Banner")).toArray()) {
                 m_records << v.toObject();
-                rows << QVariantMap{{QStringLiteral("thumbnail"), JsonTeks::teks(v.toObject().value(QStringLiteral("thumbnail")))}};
+                rows << QVariantMap{{QStringLiteral("thumbnail"), JsonTeks::gambar(v.toObject().value(QStringLiteral("thumbnail")))}};
             }
             m_banner.reset(rows);
             Fungsi::instance().setInitHomeBanner(true);

@@ -1,6 +1,7 @@
 #include "profile/akunprofil.h"
 
 #include "core/fungsi.h"
+#include "core/jsonteks.h"
 #include "core/link.h"
 #include "ui/navigator.h"
 #include "core/serverapi.h"
@@ -92,7 +93,7 @@ void AkunProfil2State::createakunProfilGet()
         Link &link = Link::instance();
         const QJsonValue photo = data.value(QStringLiteral("photo"));
         if (photo.isString())
-            link.setUserPhoto(photo.toString());
+            link.setUserPhoto(JsonTeks::gambar(photo));
         link.setInitakunphoto(true);
         {
             m_photo = link.userPhoto();

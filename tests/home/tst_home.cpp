@@ -13,6 +13,8 @@
 #include <QJsonDocument>
 #include <QQmlComponent>
 #include <QSignalSpy>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTest>
 
 class TestHome : public QObject {
@@ -325,6 +327,27 @@ private slots:
         QTRY_COMPARE(view.currentName(), signOuts ? QStringLiteral("Login") : QStringLiteral("Home"));
         QCOMPARE(Link::instance().isLogin(), signOuts == 0);
         QVERIFY(m_server->clearFaults());
+    }
+
+    // Banner pictures are drawn from https addresses only: one at a local
+    // file, one over plain http and one in a data address are left blank.
+    // Last: it signs in once more on the shared stand-in.
+    void bannerPicturesOnlyOverHttps()
+    {
+        QJsonArray list;
+        for (const char *address : {"file:///etc/passwd", "http://contoh.id/a.png", "data:image/png;base64,AAAA",
+                                    "https://127.0.0.1:9/b.png"})
+            list.append(QJsonObject{{"thumbnail", address}, {"jenis", "web"}, {"link", "https://contoh.id"}});
+        const QJsonObject body{{"result", "success"}, {"Banner", list}};
+        QVERIFY(m_server->setFault("/api/banner", "body",
+                                   {{"body", QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact))}}));
+        auto view = home();
+        QVERIFY(view);
+        QTRY_COMPARE(BannerModule::instance().banner()->count(), 4);
+        QStringList shown;
+        for (int i = 0; i < 4; ++i)
+            shown << BannerModule::instance().banner()->get(i).value("thumbnail").toString();
+        QCOMPARE(shown, QStringList({"", "", "", "https://127.0.0.1:9/b.png"}));
     }
 };
 
