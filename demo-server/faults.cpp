@@ -1,5 +1,7 @@
 #include "faults.h"
 
+#include <algorithm>
+
 #include <chrono>
 #include <thread>
 
@@ -100,6 +102,12 @@ void Faults::answer(const std::string &route, const httplib::Request &req, httpl
         handler(req, res);
         sleep();
         replaceContent(res, f.body, f.contentType.empty() ? "application/json; charset=utf-8" : f.contentType);
+    } else if (f.mode == "big") {
+        // A JSON answer of `bytes` bytes: {"result":"success","pad":"xx...x"}.
+        handler(req, res);
+        const std::string head = R"({"result":"success","pad":")";
+        const size_t fill = size_t(std::max<long long>(0, f.bytes - (long long)head.size() - 2));
+        replaceContent(res, head + std::string(fill, 'x') + "\"}", "application/json; charset=utf-8");
     } else if (f.mode == "malformed") {
         handler(req, res);
         replaceContent(res, R"({"result":"success","data":[{"id":1,)", "application/json; charset=utf-8");

@@ -36,6 +36,7 @@ struct Fault {
     std::string body;
     std::string contentType;
     int times = -1; // -1: until cleared
+    long long bytes = 0; // "big": the size of the answer
 };
 
 class Faults {

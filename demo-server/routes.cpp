@@ -197,6 +197,8 @@ void addTestControls(httplib::Server &server, Backend &backend)
         f.contentType = field(req, "content_type");
         if (req.has_param("times"))
             f.times = std::atoi(field(req, "times").c_str());
+        if (req.has_param("bytes"))
+            f.bytes = std::atoll(field(req, "bytes").c_str());
         backend.faults.set(field(req, "route"), f);
         sendJson(res, 200, {{"result", "success"}});
     });

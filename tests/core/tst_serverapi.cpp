@@ -446,6 +446,11 @@ private slots:
         QTest::addColumn<bool>("cutOff");
         QTest::newRow("document over its cap") << "api/gallery" << "" << false << qint64(64) << 0 << false << false;
         QTest::newRow("document within its cap") << "api/gallery" << "" << false << qint64(0) << 0 << true << false;
+        // No cap set by the caller: 8 MiB.
+        QTest::newRow("9 MB document, no cap set") << "api/gallery" << "big:9000000" << false << qint64(0) << 0 << false
+                                                  << false;
+        QTest::newRow("7 MB document, no cap set") << "api/gallery" << "big:7000000" << false << qint64(0) << 0 << true
+                                                  << false;
         QTest::newRow("undeclared document over its cap") << "api/gallery" << "nolength" << false << qint64(64) << 0
                                                           << false << false;
         QTest::newRow("book declared over its cap") << "api/download/bank_soal/3" << "" << true << qint64(100000) << 0
@@ -471,9 +476,10 @@ private slots:
         QFETCH(bool, cutOff);
         TestPlatform p;
         Link::instance().setToken(m_server->login());
+        const QStringList kind = fault.split(u':'); // "big:BYTES"
         if (!fault.isEmpty())
-            QVERIFY(m_server->setFault(route.endsWith("/3") ? "api/download/bank_soal/*" : route, fault,
-                                       {{"ms", fault == "delay" ? "1500" : "100"}, {"times", "1"}}));
+            QVERIFY(m_server->setFault(route.endsWith("/3") ? "api/download/bank_soal/*" : route, kind.first(),
+                                       {{"ms", fault == "delay" ? "1500" : "100"}, {"times", "1"}, {"bytes", kind.value(1)}}));
         Outcome o;
         ApiOptions options = o.options(true);
         if (file)
