@@ -6,12 +6,9 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QHash>
+#include <QLocalSocket>
 #include <QMutexLocker>
 #include <atomic>
-#include <cstring>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <gst/app/gstappsink.h>
 #include <gst/app/gstappsrc.h>
@@ -64,22 +61,14 @@ bool soundServerAnswers()
 {
     if (qEnvironmentVariableIsSet("PULSE_SERVER"))
         return true; // asked as the user named it
-    QList<QByteArray> sockets{QByteArrayLiteral("/run/pulse/native")};
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    QStringList sockets{QStringLiteral("/run/pulse/native")};
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty())
-        sockets.prepend(runtime + "/pulse/native");
-    for (const QByteArray &path : std::as_const(sockets)) {
-        sockaddr_un address{};
-        if (size_t(path.size()) >= sizeof(address.sun_path))
-            continue;
-        address.sun_family = AF_UNIX;
-        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd < 0)
-            continue;
-        const bool answers = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
-        ::close(fd);
-        if (answers)
+        sockets.prepend(runtime + QStringLiteral("/pulse/native"));
+    for (const QString &path : std::as_const(sockets)) {
+        QLocalSocket probe;
+        probe.connectToServer(path);
+        if (probe.waitForConnected(500))
             return true;
     }
     return false;
