@@ -10,6 +10,8 @@ Rectangle {
     implicitHeight: 56 * s
     radius: 14 * s
     color: Theme.card
+    Accessible.role: Accessible.StaticText
+    Accessible.name: "Progress Ujian " + Math.round(exam.fraksi * 100) + " %, " + exam.sekarang2 + " dari " + exam.jumlahSoal + " soal dijawab"
 
     Row {
         id: row

@@ -26,6 +26,9 @@ Rectangle {
     color: Theme.card
 
     // Each question opens at its top, in the columns it needs.
+    function focusQuestion() { question.forceActiveFocus(Qt.OtherFocusReason) }
+    function chosenByKey(i) { options.chosenByKey(i) }
+
     readonly property int number: exam.currentNo
     onNumberChanged: {
         questionPane.contentY = 0
@@ -123,7 +126,26 @@ Rectangle {
             width: questionPane.width
             html: card.exam.soalHtml
             onHtmlChanged: card.fitColumns()
+            // A reading place for the keyboard and a screen reader: the
+            // question's number and its plain text.
+            activeFocusOnTab: true
+            readonly property bool entersSave: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: "Soal No " + card.exam.currentNo + " dari " + card.exam.jumlahSoal + ". " + card.exam.questionText
+            Accessible.focusable: true
         }
+    }
+
+    Rectangle { // the keyboard's place on the question
+        x: questionPane.x - 4
+        y: questionPane.y - 4
+        width: questionPane.width + 8
+        height: questionPane.height + 8
+        visible: question.activeFocus
+        color: "transparent"
+        radius: 6
+        border.width: 2
+        border.color: Theme.darkBlue
     }
 
     Flickable {

@@ -28,6 +28,8 @@ Rectangle {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: "Soal No "
+            Accessible.role: Accessible.StaticText
+            Accessible.name: "Soal No " + card.exam.currentNo + " dari " + card.exam.jumlahSoal
             font.pixelSize: 18 * card.s
             font.bold: true
             color: Theme.text

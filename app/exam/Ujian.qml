@@ -39,13 +39,37 @@ Rectangle {
             Shortcut {
                 sequence: modelData
                 enabled: page.bebas && !page.panelTerbuka
-                onActivated: logika.pilih(index)
+                onActivated: {
+                    logika.pilih(index)
+                    card.chosenByKey(index)
+                }
             }
         }
     }
     // Enter saves unless a control has the focus: then it presses that one.
+    // The question and its options are no such control: Enter saves there.
     readonly property bool kontrolBerfokus: page.Window.activeFocusItem !== null
                                             && page.Window.activeFocusItem.activeFocusOnTab === true
+                                            && page.Window.activeFocusItem.entersSave !== true
+
+    // Each question shown takes the focus, so that a screen reader says its
+    // number and text; while a dialog or an overlay is up, once it has gone.
+    property bool questionToAnnounce: false
+    readonly property int questionNumber: logika.currentNo
+    readonly property int questionCount: logika.jumlahSoal
+    onQuestionNumberChanged: announceQuestion()
+    onQuestionCountChanged: announceQuestion()
+    onBebasChanged: if (questionToAnnounce) announceQuestion()
+    onPanelTerbukaChanged: if (questionToAnnounce) announceQuestion()
+    // The page stack gives the screen itself the focus as it opens.
+    onActiveFocusChanged: if (activeFocus && logika.jumlahSoal > 0) announceQuestion()
+    function announceQuestion() {
+        questionToAnnounce = true
+        if (!page.bebas || page.panelTerbuka || logika.jumlahSoal === 0)
+            return
+        questionToAnnounce = false
+        card.focusQuestion()
+    }
     Shortcut {
         sequences: ["Return", "Enter"]
         enabled: page.bebas && !page.panelTerbuka && !page.kontrolBerfokus

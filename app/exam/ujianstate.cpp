@@ -2,6 +2,7 @@
 
 #include "core/fungsi.h"
 #include "core/hasil.h"
+#include "core/htmltext.h"
 #include "core/link.h"
 #include "core/serverapi.h"
 #include "exam/berkasujian.h"
@@ -133,7 +134,7 @@ void UjianState::gambar()
                          {QStringLiteral("dipilih"), m_chosen == s->answers[i].id}});
         }
     }
-    m_pilihan.reset(rows);
+    m_pilihan.update(rows);
     QList<QVariantMap> grid;
     for (int n = 1; n <= jumlahSoal(); ++n) {
         const QString keadaan = n == m_currentNo                 ? QStringLiteral("sekarang")
@@ -142,7 +143,7 @@ void UjianState::gambar()
         grid.append({{QStringLiteral("nomor"), n}, {QStringLiteral("keadaan"), keadaan},
                      {QStringLiteral("dijawab"), m_dok.soal(n).dijawab.has_value()}});
     }
-    m_nomor.reset(grid);
+    m_nomor.update(grid);
     emit changed();
 }
 
@@ -177,6 +178,18 @@ QString UjianState::soalHtml() const
     return s ? s->html : QString();
 }
 
+QString UjianState::questionText() const
+{
+    const Soal *s = sekarang();
+    if (!s)
+        return QString();
+    if (!m_textOf.isSharedWith(s->html) && m_textOf != s->html) {
+        m_text = HtmlText::plain(s->html, true).trimmed();
+        m_textOf = s->html;
+    }
+    return m_text;
+}
+
 bool UjianState::adaSuara() const
 {
     const Soal *s = sekarang();
@@ -206,6 +219,18 @@ QString UjianState::ikonSuara() const
     if (m.zawarudo())
         return QStringLiteral("unduh");
     return m.suara() == ModulUjian::Playing ? QStringLiteral("jeda") : QStringLiteral("putar");
+}
+
+int UjianState::chosenIndex() const
+{
+    const Soal *s = sekarang();
+    if (!s || !m_chosen)
+        return -1;
+    for (int i = 0; i < s->answers.size(); ++i) {
+        if (s->answers[i].id == *m_chosen)
+            return i;
+    }
+    return -1;
 }
 
 void UjianState::pilih(int i)

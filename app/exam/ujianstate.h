@@ -29,12 +29,16 @@ class APP_EXPORT UjianState : public QObject {
     Q_PROPERTY(int method READ method NOTIFY changed)
     Q_PROPERTY(QString namaKategori READ namaKategori NOTIFY changed)
     Q_PROPERTY(QString soalHtml READ soalHtml NOTIFY changed)
+    // The question as a screen reader speaks it: its plain text.
+    Q_PROPERTY(QString questionText READ questionText NOTIFY changed)
     Q_PROPERTY(bool adaSuara READ adaSuara NOTIFY changed)
     // "Simpan" or, on the last question of method 1, "Selesai".
     Q_PROPERTY(QString tombolSimpan READ tombolSimpan NOTIFY changed)
     Q_PROPERTY(bool adaLewati READ adaLewati NOTIFY changed)
     // The answer chosen for the current question; null when none.
     Q_PROPERTY(QVariant chosenAnswer READ chosenAnswer NOTIFY changed)
+    // Its place among the options; -1 when none.
+    Q_PROPERTY(int chosenIndex READ chosenIndex NOTIFY changed)
     Q_PROPERTY(bool resumeOverlay READ resumeOverlay NOTIFY changed)
     Q_PROPERTY(bool previewSmall READ previewSmall NOTIFY changed)
     Q_PROPERTY(bool streaming READ streaming NOTIFY changed)
@@ -92,6 +96,7 @@ public:
     QString tombolSimpan() const;
     bool adaLewati() const { return m_dok.method != 1 && m_currentNo < jumlahSoal(); }
     QVariant chosenAnswer() const { return m_chosen ? QVariant(*m_chosen) : QVariant(); }
+    int chosenIndex() const;
     bool resumeOverlay() const { return m_resumeOverlay; }
     bool previewSmall() const { return m_previewSmall; }
     bool streaming() const { return m_dok.streaming; }
@@ -128,6 +133,7 @@ private:
     void rememberPrompt(int id);
     void closePrompts();
     const Soal *sekarang() const;
+    QString questionText() const;
     QString waktuSoal(int n) const;
 
     QString m_id;
@@ -158,5 +164,8 @@ private:
     DaftarModel m_pilihan{{"huruf", "teks", "dipilih"}};
     DaftarModel m_nomor{{"nomor", "keadaan", "dijawab"}};
     UjianwState m_countdown;
+    // The current question's plain text, made once per question.
+    mutable QString m_textOf; // the HTML it was made from
+    mutable QString m_text;
     SuaraUjian m_suara;
 };

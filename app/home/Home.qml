@@ -6,6 +6,7 @@ import App
 Rectangle {
     id: page
     objectName: "Home"
+    Accessible.name: "Beranda"
     readonly property real s: Fungsi.s
     readonly property bool open: logika.drawerOpen
     readonly property int duration: 300

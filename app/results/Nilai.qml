@@ -108,14 +108,22 @@ Rectangle {
                         spacing: 12 * page.s
                         Repeater {
                             model: logika.seksi
-                            delegate: Column {
+                            delegate: ReadingStop {
+                                id: ringkas
                                 required property int index
                                 required property string nama
                                 required property real fraksi
                                 required property string hitungan
                                 objectName: "ringkas" + index
                                 width: badan.width
+                                name: (nama === "" ? "Nilai" : nama) + " " + hitungan
+                              Column {
+                                width: badan.width
                                 spacing: 8 * page.s
+                                readonly property int index: ringkas.index
+                                readonly property string nama: ringkas.nama
+                                readonly property real fraksi: ringkas.fraksi
+                                readonly property string hitungan: ringkas.hitungan
                                 Rectangle { visible: index > 0; width: parent.width; height: 1; color: "#e0e6ee" }
                                 Text {
                                     text: nama === "" ? "Nilai" : nama
@@ -142,9 +150,12 @@ Rectangle {
                                         color: Theme.text
                                     }
                                 }
+                              }
                             }
                         }
-                        Row {
+                        ReadingStop {
+                          name: "Total Nilai " + logika.total
+                          Row {
                             spacing: 12 * page.s
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
@@ -159,6 +170,7 @@ Rectangle {
                                 font.bold: true
                                 color: Theme.darkBlue
                             }
+                          }
                         }
                         Row {
                             width: parent.width
@@ -226,6 +238,7 @@ Rectangle {
                                 objectName: "pemilih" + index
                                 Accessible.role: Accessible.PageTab
                                 Accessible.name: nama === "" ? "Nilai" : nama
+                                Accessible.description: hitungan
                                 Accessible.selected: aktif
                                 Accessible.focusable: true
                                 Accessible.onPressAction: logika.pilih(index)
@@ -338,8 +351,12 @@ Rectangle {
                             { warna: Theme.accent, label: "Jumlah Salah", kunci: "salah" },
                             { warna: Theme.blue, label: "Dilewati", kunci: "dilewati" }
                         ]
-                        delegate: Row {
-                            required property var modelData
+                        delegate: ReadingStop {
+                          id: angka
+                          required property var modelData
+                          name: modelData.label + " " + (seksiKartu.pilihan[modelData.kunci] || 0) + " Soal"
+                          Row {
+                            readonly property var modelData: angka.modelData
                             spacing: 10 * page.s
                             Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 14 * page.s; height: width; color: modelData.warna }
                             Text { width: 140 * page.s; text: modelData.label; font.pixelSize: 15 * page.s; color: Theme.text }
@@ -350,6 +367,7 @@ Rectangle {
                                 font.bold: true
                                 color: Theme.text
                             }
+                          }
                         }
                     }
                 }
@@ -392,6 +410,12 @@ Rectangle {
         height: 76 * page.s
         radius: 16 * page.s
         color: Theme.blue
+        activeFocusOnTab: visible
+        border.width: activeFocus ? 3 : 0 // the keyboard's place
+        border.color: Theme.darkBlue
+        Accessible.role: Accessible.StaticText
+        Accessible.name: "Nilai Akhir " + logika.total
+        Accessible.focusable: true
         Text {
             x: 20 * page.s
             anchors.verticalCenter: parent.verticalCenter

@@ -133,6 +133,7 @@ Rectangle {
                 width: 84 * page.s
                 text: "Buka"
                 Accessible.name: "Buka " + kartu.nama
+                Accessible.description: kartu.tanggal
                 contentItem: Text {
                     text: bukaTombol.text
                     font.pixelSize: 14 * page.s

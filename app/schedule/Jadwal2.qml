@@ -27,14 +27,19 @@ Rectangle {
             GradientStop { position: 1; color: Theme.darkBlue }
         }
     }
+    // Behind the camera sheet nothing takes the keyboard.
+    readonly property bool behindSheet: logika.sheetShown
+    onBehindSheetChanged: behindSheet ? openCamera.forceActiveFocus() : actionButton.forceActiveFocus()
     Hider1 {
         id: header
+        enabled: !page.behindSheet
         plain: true
         title: logika.judul
         onBack: logika.kehome()
     }
 
     Flickable {
+        enabled: !page.behindSheet
         anchors.top: header.bottom
         anchors.bottom: footer.top
         width: parent.width
@@ -117,6 +122,7 @@ Rectangle {
 
     Rectangle {
         id: footer
+        enabled: !page.behindSheet
         anchors.bottom: parent.bottom
         width: parent.width
         height: 84 * page.s
@@ -128,6 +134,7 @@ Rectangle {
             Text { textFormat: Text.PlainText; objectName: "biaya"; text: logika.biaya; font.pixelSize: 22 * page.s; font.bold: true; color: Theme.darkBlue }
         }
         TombolPenuh {
+            id: actionButton
             objectName: "tombol"
             anchors.right: parent.right
             anchors.rightMargin: 24 * page.s
@@ -153,6 +160,11 @@ Rectangle {
         width: parent.width
         height: sheetContent.height + 48 * page.s
         y: logika.sheetShown ? parent.height - height : parent.height
+        // Out of sight it is out of the Tab order too.
+        visible: y < parent.height
+        Accessible.role: Accessible.Dialog
+        Accessible.name: sheetTitle.text
+        Accessible.description: sheetText.text.replace(/\n/g, " ")
         radius: 24 * page.s
         color: "white"
         Behavior on y { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
@@ -170,8 +182,9 @@ Rectangle {
                 sourceSize.width: 512
                 mipmap: true
             }
-            Text { anchors.horizontalCenter: parent.horizontalCenter; text: "Aktifkan Perekaman Kamera"; font.pixelSize: 20 * page.s; font.bold: true; color: Theme.text }
+            Text { id: sheetTitle; anchors.horizontalCenter: parent.horizontalCenter; text: "Aktifkan Perekaman Kamera"; font.pixelSize: 20 * page.s; font.bold: true; color: Theme.text }
             Text {
+                id: sheetText
                 anchors.horizontalCenter: parent.horizontalCenter
                 horizontalAlignment: Text.AlignHCenter
                 text: "Sebelum melaksakan ujian aktifkan perekaman\nkamera untuk memastikan bahwa kamu benar\nmengikuti ujian"
@@ -179,6 +192,7 @@ Rectangle {
                 color: Theme.grey
             }
             TombolPenuh {
+                id: openCamera
                 objectName: "bukaKamera"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 200 * page.s

@@ -5,6 +5,7 @@ import App
 Rectangle {
     id: page
     objectName: "JadwalTerbayar"
+    Accessible.name: "Transaksi berhasil"
     property int ujianId
     readonly property real s: Fungsi.s
     color: Theme.blue

@@ -12,6 +12,7 @@ Item {
     TransisiFade { id: fade }
     FocusScroller { window: root.Window.window }
     PenahanKunci { window: root.Window.window; dialogHost: lapisanDialog.item }
+    ScreenFocus { screen: stack.currentItem }
 
     T.StackView {
         id: stack

@@ -5,6 +5,7 @@ import App
 Item {
     id: page
     objectName: "ZEVASp"
+    Accessible.name: "ZEVA"
 
     ZEVASpState { id: logika }
     readonly property real s: Fungsi.s

@@ -6,6 +6,7 @@ import App
 Rectangle {
     id: page
     objectName: "Login"
+    Accessible.name: "Masuk"
     color: Theme.background
     readonly property real s: Fungsi.s
 

@@ -31,6 +31,11 @@ Item {
 
             Rectangle {
                 objectName: "dialog"
+                // A screen reader says the title and the message as the focus
+                // comes to the first button.
+                Accessible.role: entry.buttons.length > 1 ? Accessible.Dialog : Accessible.AlertMessage
+                Accessible.name: entry.title
+                Accessible.description: entry.content
                 anchors.centerIn: parent
                 width: Math.min(parent.width * 0.85, 480 * host.s)
                 height: body.implicitHeight

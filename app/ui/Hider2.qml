@@ -25,6 +25,7 @@ Item {
         Tekan { nama: "Kembali"; warnaFokus: row.textColor; onDitekan: row.back() }
     }
     Text {
+        objectName: "hiderTitle"
         anchors.left: arrow.right
         anchors.right: right.left
         height: parent.height

@@ -25,6 +25,10 @@ public:
     // a programming error: it is logged as a warning and kept as far as it fits.
     void reset(const QList<QVariantMap> &rows);
     void clear() { reset({}); }
+    // As reset, but a list of the same length keeps its rows and tells only
+    // what changed: the delegates stay, and so do the keyboard focus and a
+    // screen reader's place in them.
+    void update(const QList<QVariantMap> &rows);
     // One row by role name; empty when out of range.
     Q_INVOKABLE QVariantMap get(int row) const;
 
@@ -36,6 +40,7 @@ signals:
     void countChanged();
 
 private:
+    QVariantList values(const QVariantMap &row) const;
     QList<QByteArray> m_roles;
     QList<QVariantList> m_rows;
 };
