@@ -9,6 +9,7 @@
 #include <QDBusInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -150,7 +151,10 @@ QDBusInterface *notificationService()
 bool DesktopLocalNotifications::initialize()
 {
     QDBusInterface *service = notificationService();
-    return service && service->isValid();
+    if (!service || !service->isValid())
+        return false;
+    m_actions.listen();
+    return true;
 }
 
 QString DesktopLocalNotifications::markup(const LocalNotification &n)
@@ -167,22 +171,30 @@ bool DesktopLocalNotifications::show(const LocalNotification &n)
     QDBusInterface *service = notificationService();
     if (!service || !service->isValid())
         return false;
-    QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(uchar(1))}};
+    m_actions.listen();
+    QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(uchar(1))},
+                      {QStringLiteral("desktop-entry"), QString::fromLatin1(kDesktopEntry)}};
     const QString body = markup(n);
     if (!n.imagePath.isEmpty())
         hints.insert(QStringLiteral("image-path"), QUrl::fromLocalFile(n.imagePath).toString());
+    // The default action is what a click on the notification runs.
+    const QStringList actions{QString::fromLatin1(NotificationActions::kDefault), QStringLiteral("Buka")};
     // Sent without waiting: a slow notification service never holds up the
     // interface. What it answers only reaches the debug log.
     QDBusMessage call = QDBusMessage::createMethodCall(service->service(), service->path(), service->interface(),
                                                        QStringLiteral("Notify"));
-    call << QStringLiteral("zevanta") << uint(0) << n.imagePath << n.title << body << QStringList()
+    call << QStringLiteral("zevanta") << uint(0) << QString::fromLatin1(kIcon) << n.title << body << actions
          << QVariant::fromValue(hints) << int(-1);
     auto *watcher = new QDBusPendingCallWatcher(service->connection().asyncCall(call, 3000));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [id = n.id](QDBusPendingCallWatcher *w) {
-        if (w->isError())
-            qCDebug(lcHost).noquote() << "notification" << id << "not shown:" << w->error().message();
-        w->deleteLater();
-    });
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &m_actions,
+                     [id = n.id, actions = &m_actions](QDBusPendingCallWatcher *w) {
+                         const QDBusPendingReply<uint> reply = *w;
+                         if (reply.isError())
+                             qCDebug(lcHost).noquote() << "notification" << id << "not shown:" << reply.error().message();
+                         else
+                             actions->shown(reply.value());
+                         w->deleteLater();
+                     });
     return true;
 }
 

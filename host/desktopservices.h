@@ -2,6 +2,7 @@
 // Desktop implementations of the platform services.
 
 #include "mediamodule.h"
+#include "notificationactions.h"
 #include "platform/services.h"
 
 #include <QPointer>
@@ -65,11 +66,21 @@ private:
 // the session bus; without one, show() reports false.
 class DesktopLocalNotifications : public LocalNotifications {
 public:
+    // The program's icon and desktop entry, by the names it is installed under.
+    static constexpr const char *kIcon = "zevanta";
+    static constexpr const char *kDesktopEntry = "zevanta";
+
     bool initialize() override;
     bool show(const LocalNotification &notification) override;
+    // A click on a notification runs `activate` (brings the window forward).
+    void setActivate(std::function<void()> activate) { m_actions.setActivate(std::move(activate)); }
+    const NotificationActions &actions() const { return m_actions; }
     // The body as the notification service's markup: every text from the
     // message escaped, the picture's title and summary below it.
     static QString markup(const LocalNotification &notification);
+
+private:
+    NotificationActions m_actions;
 };
 
 class DesktopPaths : public PathService {
@@ -166,6 +177,7 @@ public:
 
     explicit DesktopServices(QWindow *window);
     DesktopCloudCore &cloudCore() { return m_cloudCore; }
+    DesktopLocalNotifications &notifications() { return m_notifications; }
     MediaModule &media() { return m_media; }
     // Registers the services with the application, in the fixed order.
     void registerAll(PlatformServices &services);

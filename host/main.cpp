@@ -132,6 +132,7 @@ int main(int argc, char *argv[])
         qCInfo(lcHost) << "zevanta: this build has no synthetic camera; the camera/synthetic setting is ignored";
 #endif
     PlatformServices &services = PlatformServices::instance();
+    desktop.notifications().setActivate(activate);
     desktop.registerAll(services);
     PushInbox inbox([&desktop](const QVariantMap &message) { desktop.cloudCore().deliver(message); },
                     [&instance] { instance.Activate(); });
