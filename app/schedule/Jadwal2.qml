@@ -194,6 +194,9 @@ Rectangle {
             TombolPenuh {
                 id: openCamera
                 objectName: "bukaKamera"
+                // The sheet's only control: Tab stays on it.
+                KeyNavigation.tab: openCamera
+                KeyNavigation.backtab: openCamera
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 200 * page.s
                 text: "Buka"

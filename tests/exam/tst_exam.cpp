@@ -1301,6 +1301,44 @@ private slots:
         QCOMPARE(view.currentName(), QStringLiteral("Home"));
     }
 
+    // The options for the keyboard: each question shown takes the focus;
+    // Tab reaches the options at the chosen one (or the first), the arrows
+    // move without choosing, Space chooses, and Enter on an option saves.
+    void optionsAreARadioGroup()
+    {
+        auto screen = ujianDiLayar(1);
+        QVERIFY(screen);
+        AppView &view = *screen;
+        QVERIFY(view.settle());
+        auto *u = view.currentItem()->findChild<UjianState *>();
+        QVERIFY(u);
+        const auto focusName = [&view] {
+            const QQuickItem *f = view.view.activeFocusItem();
+            return f ? f->objectName() : QString();
+        };
+        QTRY_COMPARE(focusName(), QStringLiteral("teksSoal"));
+        view.press(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("pilihan0"));
+        view.press(Qt::Key_Down);
+        view.press(Qt::Key_Down);
+        QCOMPARE(focusName(), QStringLiteral("pilihan2"));
+        QCOMPARE(u->chosenIndex(), -1);
+        view.press(Qt::Key_Space);
+        QCOMPARE(u->chosenIndex(), 2);
+        view.press(Qt::Key_Up);
+        QCOMPARE(focusName(), QStringLiteral("pilihan1"));
+        view.press(Qt::Key_D); // a letter chooses and takes the focus along
+        QCOMPARE(u->chosenIndex(), 3);
+        QCOMPARE(focusName(), QStringLiteral("pilihan3"));
+        view.press(Qt::Key_Return);
+        QTRY_COMPARE(u->currentNo(), 2);
+        QTRY_COMPARE(focusName(), QStringLiteral("teksSoal"));
+        QCOMPARE(targets(*m_server, "/api/ujian/jawab/").size(), 1);
+        // Back on the new question, Tab starts on its first option again.
+        view.press(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("pilihan0"));
+    }
+
     // A candidate who knows the answers: the next question is chosen (by a
     // click or a letter key) and saved the moment its answer has arrived,
     // with no wait for anything to fade, and every answer reaches the server.

@@ -166,3 +166,58 @@ def sign_in(app, check=None):
     focused(wait_for(app, pyatspi.ROLE_PASSWORD_TEXT))
     keys("type", "rahasia123")
     keys("key", "Return")
+
+
+def panel(name):
+    """A named screen or group: a panel whose name satisfies name(str)."""
+    def match(node):
+        return node.getRole() == pyatspi.ROLE_PANEL and name(node.name)
+    return match
+
+
+def wait_match(app, match, what, timeout=20):
+    """The first showing node that satisfies match(node)."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        for node in walk(app):
+            try:
+                if match(node):
+                    return node
+            except Exception:
+                continue
+        time.sleep(0.1)
+    fail("never showed %s; showing: %s" % (what, "; ".join(describe(n) for n in walk(app))))
+
+
+class Speech:
+    """What the screen reader (Orca, started with --debug-file) would have
+    spoken, in order. Without it (`path` None) every check passes unseen."""
+
+    def __init__(self, path):
+        self.path = path
+
+    def lines(self):
+        if not self.path:
+            return []
+        try:
+            with open(self.path, errors="replace") as f:
+                text = f.read()
+        except OSError:
+            return []
+        return [line.split("SPEECH OUTPUT: ", 1)[1] for line in text.splitlines() if "SPEECH OUTPUT: " in line]
+
+    def mark(self):
+        return len(self.lines())
+
+    def said(self, words, since=0, timeout=10):
+        """Waits until a line spoken after mark `since` holds every one of
+        `words`; returns that line."""
+        if not self.path:
+            return None
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            for line in self.lines()[since:]:
+                if all(w in line for w in words):
+                    return line
+            time.sleep(0.2)
+        fail("the screen reader never said %r; it said: %s" % (words, " | ".join(self.lines()[since:][-15:])))

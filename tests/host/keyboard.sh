@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A candidate's whole path with the keyboard alone, read the way a screen
 # reader reads it: the client on a desktop with a window manager (Xvfb +
-# openbox) and the AT-SPI bus; real key presses (xdotool), no mouse.
+# openbox), the AT-SPI bus and Orca; real key presses (xdotool), no mouse.
 #   keyboard.sh ZEVANTA DEMO_SERVER CERTS_DIR PUBLIC_DIR
 set -euo pipefail
 zevanta=$1
@@ -14,10 +14,18 @@ start_openbox
 start_stand_in "$2" "$3" "$4"
 
 drive() {
+  # The screen reader itself, where it is installed: its debug log holds
+  # every line it would speak, which the path checks too.
+  local reader=
+  if command -v orca > /dev/null; then
+    /usr/bin/python3 "$here/orca_logged.py" "$work/orca.debug" > "$work/orca.log" 2>&1 &
+    reader=$!
+    export ORCA_DEBUG=$work/orca.debug
+  fi
   QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$zevanta" --settings "$work/zevanta.ini" > "$work/zevanta.log" 2>&1 &
   local client=$! status=0
   PYTHONPATH="$here" /usr/bin/python3 "$here/keyboard_path.py" "$work/requests.jsonl" || status=$?
-  kill $client 2>/dev/null
+  kill $client $reader 2>/dev/null
   return $status
 }
 export -f drive

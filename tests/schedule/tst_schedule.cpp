@@ -458,6 +458,47 @@ private slots:
         QTRY_VERIFY(view.currentName() != u"Jadwal2" || Dialogs::instance().topTitle() == u"Peraturan Ujian");
     }
 
+    // The camera sheet and the keyboard: while it is hidden Tab never
+    // reaches its "Buka"; while it is up Tab reaches "Buka" alone, nothing
+    // behind it, and Escape hands the focus back to the schedule's button.
+    void cameraSheetHoldsTheKeyboard()
+    {
+        AppView view(m_server->baseUrl());
+        signIn();
+        QVERIFY(view.load());
+        bukajadwal("16"); // free, with the camera
+        QTRY_COMPARE(view.currentName(), QStringLiteral("Jadwal2"));
+        QVERIFY(waitSettled());
+        QQuickItem *button = nullptr;
+        QTRY_VERIFY((button = view.find("tombol")) && button->isVisible());
+        QQuickItem *open = view.find("bukaKamera");
+        QVERIFY(open);
+        const auto tabStops = [&view](int presses) {
+            QList<QQuickItem *> stops;
+            for (int i = 0; i < presses; ++i) {
+                view.press(Qt::Key_Tab);
+                if (QQuickItem *item = view.view.activeFocusItem(); item && !stops.contains(item))
+                    stops << item;
+            }
+            return stops;
+        };
+        QList<QQuickItem *> stops = tabStops(8);
+        QVERIFY(stops.contains(button));
+        QVERIFY(!stops.contains(open));
+
+        button->forceActiveFocus(Qt::TabFocusReason);
+        view.press(Qt::Key_Space); // the camera sheet
+        QTRY_VERIFY(view.currentItem()->findChild<Jadwal2State *>()->sheetShown());
+        QTRY_COMPARE(view.view.activeFocusItem(), open);
+        stops = tabStops(6);
+        QCOMPARE(stops, QList<QQuickItem *>{open});
+
+        view.press(Qt::Key_Escape);
+        QTRY_VERIFY(!view.currentItem()->findChild<Jadwal2State *>()->sheetShown());
+        QCOMPARE(view.currentName(), QStringLiteral("Jadwal2"));
+        QCOMPARE(view.view.activeFocusItem(), button);
+    }
+
     // The payment page carries the session in its address, and the header's
     // button opens that address in the browser.
     void paymentPageOnScreen()
