@@ -137,10 +137,10 @@ Rectangle {
     }
 
     Rectangle { // the keyboard's place on the question
-        x: questionPane.x - 4
-        y: questionPane.y - 4
-        width: questionPane.width + 8
-        height: questionPane.height + 8
+        x: questionPane.x - 6
+        y: questionPane.y - 5
+        width: questionPane.width + 12
+        height: questionPane.height + 10
         visible: question.activeFocus
         color: "transparent"
         radius: 6

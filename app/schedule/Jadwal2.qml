@@ -29,7 +29,7 @@ Rectangle {
     }
     // Behind the camera sheet nothing takes the keyboard.
     readonly property bool behindSheet: logika.sheetShown
-    onBehindSheetChanged: behindSheet ? openCamera.forceActiveFocus() : actionButton.forceActiveFocus()
+    onBehindSheetChanged: behindSheet ? openCamera.forceActiveFocus(Qt.TabFocusReason) : actionButton.forceActiveFocus(Qt.TabFocusReason)
     Hider1 {
         id: header
         enabled: !page.behindSheet

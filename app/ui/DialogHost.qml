@@ -88,6 +88,7 @@ Item {
                         Repeater {
                             model: entry.buttons
                             delegate: Button {
+                                id: dialogButton
                                 required property string modelData
                                 required property int index
                                 objectName: "dialogButton"
@@ -96,9 +97,17 @@ Item {
                                 font.pixelSize: 16 * host.s
                                 font.bold: true
                                 palette.buttonText: Theme.blue
+                                background: Rectangle {
+                                    implicitWidth: 64 * host.s
+                                    implicitHeight: 40 * host.s
+                                    radius: 6 * host.s
+                                    color: dialogButton.down ? Theme.paleBlue : "transparent"
+                                    CincinFokus { kontrol: dialogButton; lengkung: parent.radius }
+                                }
                                 onClicked: Dialogs.choose(entry.dialogId, index)
-                                // The keyboard starts on the first button (Enter presses it, see Main.qml).
-                                Component.onCompleted: if (index === 0) forceActiveFocus()
+                                // The keyboard starts on the first button, with its ring in
+                                // sight (Enter presses it, see Main.qml).
+                                Component.onCompleted: if (index === 0) forceActiveFocus(Qt.TabFocusReason)
                             }
                         }
                     }
