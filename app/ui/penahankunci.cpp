@@ -2,6 +2,7 @@
 
 #include "ui/busyoverlay.h"
 #include "ui/dialogs.h"
+#include "ui/navigator.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -35,6 +36,33 @@ PenahanKunci::PenahanKunci(QObject *parent)
     // Shortcuts are decided before a key reaches the window: only the
     // application sees every step of a key.
     QCoreApplication::instance()->installEventFilter(this);
+    connect(&Dialogs::instance(), &Dialogs::openChanged, this, &PenahanKunci::giveBack);
+    connect(&BusyOverlay::instance(), &BusyOverlay::shownChanged, this, &PenahanKunci::giveBack);
+}
+
+void PenahanKunci::focusChanged()
+{
+    QQuickItem *now = m_window ? m_window->activeFocusItem() : nullptr;
+    if (now && now->activeFocusOnTab() && !(m_host && m_host->isAncestorOf(now))) {
+        m_lastControl = now;
+        m_lastScreen = Navigator::instance().current();
+    }
+}
+
+void PenahanKunci::giveBack()
+{
+    if (!Dialogs::instance().open().isEmpty() || BusyOverlay::instance().shown())
+        return;
+    // A screen that moved the focus itself (to a new question, say) keeps it.
+    QQuickItem *before = m_lastControl;
+    if (!m_window || !before || !before->isVisible() || !before->isEnabled() || before->window() != m_window
+        || Navigator::instance().current() != m_lastScreen)
+        return;
+    QQuickItem *now = m_window->activeFocusItem();
+    const bool lost = !now || !now->isVisible() || !now->activeFocusOnTab()
+                      || (m_host && (m_host->isAncestorOf(now) || now == m_host->parentItem()));
+    if (lost)
+        before->forceActiveFocus(Qt::OtherFocusReason);
 }
 
 PenahanKunci::~PenahanKunci()
@@ -48,6 +76,9 @@ void PenahanKunci::setWindow(QQuickWindow *window)
     if (m_window == window)
         return;
     m_window = window;
+    disconnect(m_focusChanged);
+    if (window)
+        m_focusChanged = connect(window, &QQuickWindow::activeFocusItemChanged, this, &PenahanKunci::focusChanged);
     emit windowChanged();
 }
 

@@ -2,7 +2,9 @@
 // Keeps the keyboard where the mouse already is: while the busy overlay is
 // shown no key reaches the screen beneath it (Escape hides the overlay, as a
 // tap does), and while a dialog is open Tab and Shift+Tab go round its
-// buttons and no key presses anything behind it.
+// buttons and no key presses anything behind it. When the last dialog
+// closes or the overlay goes and the focus is on no control, it goes back
+// to the control of the screen that had it last.
 //   PenahanKunci { window: root.Window.window; dialogHost: dialogLoader.item }
 
 #include "appexport.h"
@@ -39,6 +41,11 @@ protected:
 private:
     bool untukJendela(QObject *watched) const;
     QQuickItem *dialogAtas() const;
+    void focusChanged();
+    void giveBack();
     QPointer<QQuickWindow> m_window;
     QPointer<QQuickItem> m_host;
+    QMetaObject::Connection m_focusChanged;
+    QPointer<QQuickItem> m_lastControl; // the screen's control that had the focus last
+    int m_lastScreen = 0;               // and its screen
 };

@@ -1304,6 +1304,7 @@ private slots:
     // The options for the keyboard: each question shown takes the focus;
     // Tab reaches the options at the chosen one (or the first), the arrows
     // move without choosing, Space chooses, and Enter on an option saves.
+    // A dialog hands the focus back when it closes.
     void optionsAreARadioGroup()
     {
         auto screen = ujianDiLayar(1);
@@ -1337,6 +1338,13 @@ private slots:
         // Back on the new question, Tab starts on its first option again.
         view.press(Qt::Key_Tab);
         QCOMPARE(focusName(), QStringLiteral("pilihan0"));
+        // A dialog takes the focus; closed, it gives it back to the option.
+        view.press(Qt::Key_C);
+        view.press(Qt::Key_Escape); // "Keluar Ujian"
+        QTRY_COMPARE(focusName(), QStringLiteral("dialogButton"));
+        view.press(Qt::Key_Escape);
+        QTRY_VERIFY(Dialogs::instance().open().isEmpty());
+        QCOMPARE(focusName(), QStringLiteral("pilihan2"));
     }
 
     // A candidate who knows the answers: the next question is chosen (by a
