@@ -161,6 +161,50 @@ private slots:
         QCOMPARE(view.currentName(), QStringLiteral("Home"));
     }
 
+    // With a dialog open a key never reaches the screen behind it: a stray
+    // Space with the focus left behind "Kamu belum jawab" neither closes it
+    // nor presses anything, and the focus comes to the dialog. The leave
+    // warning starts the keyboard on "Batal", so Enter keeps the candidate in.
+    void keysBehindADialogGoNowhere()
+    {
+        auto screen = ujianDiLayar(1);
+        QVERIFY(screen);
+        AppView &view = *screen;
+        QVERIFY(view.settle());
+        auto *u = view.currentItem()->findChild<UjianState *>();
+        QVERIFY(u);
+        const auto focusName = [&view] {
+            const QQuickItem *f = view.view.activeFocusItem();
+            return f ? f->objectName() : QString();
+        };
+        view.press(Qt::Key_Return); // nothing chosen
+        QTRY_COMPARE(Dialogs::instance().topContent(), QStringLiteral("Kamu belum jawab"));
+        QQuickItem *save = view.find("tombolSimpan");
+        QVERIFY(save);
+        save->forceActiveFocus(Qt::MouseFocusReason); // a click beside the dialog, say
+        QCOMPARE(focusName(), QStringLiteral("tombolSimpan"));
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_B}) {
+            view.press(key);
+            QCOMPARE(Dialogs::instance().topContent(), QStringLiteral("Kamu belum jawab"));
+            QCOMPARE(u->chosenIndex(), -1);
+            QCOMPARE(focusName(), QStringLiteral("dialogButton"));
+            save->forceActiveFocus(Qt::MouseFocusReason);
+        }
+        QVERIFY(targets(*m_server, "/api/ujian/jawab/").isEmpty());
+        Dialogs::instance().closeAll();
+
+        const int leaves = u->leaveCount();
+        view.press(Qt::Key_Escape);
+        QTRY_COMPARE(Dialogs::instance().topTitle(), QStringLiteral("Keluar Ujian"));
+        QCOMPARE(view.view.activeFocusItem()->property("text").toString(), QStringLiteral("Batal"));
+        view.press(Qt::Key_Return);
+        QTRY_VERIFY(Dialogs::instance().open().isEmpty());
+        QVERIFY(waitSettled());
+        QCOMPARE(view.currentName(), QStringLiteral("Ujian"));
+        QCOMPARE(u->leaveCount(), leaves);
+        QVERIFY(targets(*m_server, "/api/ujian/simpan/").isEmpty());
+    }
+
     // The options for the keyboard: each question shown takes the focus;
     // Tab reaches the options at the chosen one (or the first), the arrows
     // move without choosing, Space chooses, and Enter on an option saves.
