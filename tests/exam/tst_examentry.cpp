@@ -3,6 +3,8 @@
 
 #include "examfixture.h"
 
+#include <QPointer>
+
 class TestExamEntry : public ExamTest {
     Q_OBJECT
 
@@ -231,6 +233,49 @@ private slots:
         QCOMPARE(SumberDetak::berjalan(), 1);
         QCOMPARE(u->countdown()->teks(), QStringLiteral("00:00:37"));
         QCOMPARE(ModulUjian::instance().suara(), ModulUjian::Playing);
+    }
+
+    // The first entry's late answer, after its retry opened the screen and
+    // the candidate has worked in it (the clock ticked, a choice made): the
+    // same screen, question, choice and clock stay.
+    void lateEntryAnswerAfterWork()
+    {
+        fresh();
+        AppView view(m_server->baseUrl());
+        m_server->signInApp();
+        QVERIFY(view.load());
+        ManualTicks ticks;
+        Navigator::instance().replace(Layar::Jadwal2);
+        QVERIFY(view.settle());
+        ServerApi::instance().setTimeLimit(800);
+        QVERIFY(m_server->setFault("api/ujian/buka/*", "delay", {{"ms", "2500"}, {"times", "1"}}));
+        masukujian("21");
+        QTRY_COMPARE(Dialogs::instance().topTitle(), QStringLiteral("Tidak ada koneksi"));
+        Dialogs::instance().closeAll();
+        masukujian("21"); // answered at once
+        QTRY_COMPARE(view.currentName(), QStringLiteral("Ujian"));
+        QQuickItem *screen = view.currentItem();
+        UjianState *u = nullptr;
+        QTRY_VERIFY((u = screen->findChild<UjianState *>()) && u->jumlahSoal() > 0);
+        QPointer<UjianState> first = u;
+        QTRY_COMPARE(ModulUjian::instance().suara(), ModulUjian::Playing); // the clock runs
+        for (int i = 0; i < 3; ++i)
+            ticks.tick();
+        u->pilih(1);
+        const QString clock = u->countdown()->teks();
+        QCOMPARE(clock, QStringLiteral("00:00:37"));
+        QCOMPARE(targets(*m_server, "/api/ujian/buka/").size(), 2);
+
+        QVERIFY(waitSettled()); // the first entry's answer has come
+        QVERIFY(view.settle());
+        QVERIFY(first);
+        QCOMPARE(view.currentItem(), screen);
+        QCOMPARE(view.stack()->findChildren<UjianState *>().size(), 1);
+        QCOMPARE(u->currentNo(), 1);
+        QCOMPARE(u->chosenIndex(), 1);
+        QCOMPARE(u->countdown()->teks(), clock);
+        ticks.tick();
+        QCOMPARE(u->countdown()->teks(), QStringLiteral("00:00:36"));
     }
 
     // A save or a finish answered 401 signs out, and that is all the
