@@ -724,6 +724,36 @@ private slots:
         QCOMPARE(state->halaman(), 2);
     }
 
+    // No page is drawn over 4096 px on a side, also one over the cap on one
+    // side only (a strip of a page at high zoom); its shape is kept.
+    void pageSizeCapped_data()
+    {
+        QTest::addColumn<QSizeF>("points");
+        QTest::addColumn<QSize>("asked");
+        QTest::addColumn<QSize>("drawn");
+        QTest::newRow("wide") << QSizeF(3000, 200) << QSize(9000, 600) << QSize(4096, 273);
+        QTest::newRow("tall") << QSizeF(200, 3000) << QSize(600, 9000) << QSize(273, 4096);
+        QTest::newRow("both") << QSizeF(600, 600) << QSize(9000, 9000) << QSize(4096, 4096);
+    }
+    void pageSizeCapped()
+    {
+        QFETCH(QSizeF, points);
+        QFETCH(QSize, asked);
+        QFETCH(QSize, drawn);
+        AppView view;
+        PlatformServices::instance().add<PdfRenderer>(&m_pdf);
+        const QString path = view.platform.paths.temporary.filePath("strip.pdf");
+        QVERIFY(tulisPdf(path, 1, points));
+        QVERIFY(view.load());
+        Navigator::instance().replace(Layar::ZEVAPDFViewer, {{"berkas", path}, {"kembali", int(Layar::Home)}});
+        QTRY_COMPARE(view.currentName(), QStringLiteral("ZEVAPDFViewer"));
+        ZEVAPDFViewerState *state = nullptr;
+        QTRY_VERIFY((state = view.currentItem()->findChild<ZEVAPDFViewerState *>()) && state->jumlahHalaman() == 1);
+        QImage image;
+        QTRY_VERIFY_WITH_TIMEOUT(!(image = state->gambar(1, asked)).isNull(), 10000);
+        QCOMPARE(image.size(), drawn);
+    }
+
     // Pages are drawn away from the window's thread: while a slow page
     // renders the window goes on (a timer on its thread keeps its pace),
     // turning through pages faster than they draw renders only where the
