@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 namespace {
@@ -81,7 +82,15 @@ void Faults::answer(const std::string &route, const httplib::Request &req, httpl
     const Fault f = *fault;
     const auto sleep = [&] { std::this_thread::sleep_for(std::chrono::milliseconds(f.ms)); };
 
-    if (f.mode == "delay") {
+    if (f.mode == "clock") {
+        handler(req, res);
+        char text[64];
+        const std::time_t at = std::time(nullptr) + f.ms / 1000;
+        std::tm utc{};
+        gmtime_r(&at, &utc);
+        std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &utc);
+        res.set_header("Date", text);
+    } else if (f.mode == "delay") {
         sleep();
         handler(req, res);
     } else if (f.mode == "late") {

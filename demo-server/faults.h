@@ -17,6 +17,9 @@
 //              nothing for `ms` before the connection drops
 //   hold       do what was asked at once; answer only once a later request on
 //              the same route has been answered (at most 30 s), then `ms` later
+//   big        an answer of `bytes` bytes
+//   clock      the normal answer, its Date header `ms` off the real time (a
+//              server clock ahead or, with a negative `ms`, behind)
 // A fault holds until it is cleared, or for `times` answers when that is given.
 
 #include <httplib.h>

@@ -80,6 +80,12 @@ mkdir -p "$XDG_DATA_HOME/zevanta/zevanta"
 printf 'tokenlama' > "$XDG_DATA_HOME/zevanta/zevanta/token.txt"
 check 0 server=ok sign-in=warning~"sign in again" --
 rm "$XDG_DATA_HOME/zevanta/zevanta/token.txt"
+# This computer's clock 20 minutes behind the server's, and 5 minutes ahead.
+stand_in_fault api/kontak clock ms=1200000
+check 1 clock=failed~"behind the server" --
+stand_in_fault api/kontak clock ms=-300000
+check 0 clock=warning~"ahead of the server" --
+stand_in_faults_clear
 # The server down.
 check 1 server=failed~"cannot be reached" clock=warning -- --server-url https://127.0.0.1:9/
 # A CA that does not match the server's certificate.

@@ -58,10 +58,14 @@ start_openbox() {
 # fresh database, and $work/zevanta.ini pointing the client at it in full screen.
 start_stand_in() {
   local port=$((20000 + RANDOM % 20000))
+  # A key for the stand-in's fault switches, kept in the private work folder.
+  fault_key=$(head -c 12 /dev/urandom | od -An -tx1 | tr -d ' \n')
+  stand_in_url=https://127.0.0.1:$port/
   "$1" --port "$port" --cert "$2/demo-server.pem" --key "$2/demo-server.key" \
-    --db "$work/demo.db" --log "$work/requests.jsonl" --public "$3" > "$work/server.log" 2>&1 &
+    --db "$work/demo.db" --log "$work/requests.jsonl" --public "$3" --fault-key "$fault_key" > "$work/server.log" 2>&1 &
   pids+=($!)
   for _ in $(seq 100); do grep -q listening "$work/server.log" && break; sleep 0.1; done
+  certs=$2
   cat > "$work/zevanta.ini" <<INI
 [server]
 baseUrl=https://127.0.0.1:$port/
@@ -70,6 +74,20 @@ caFile=$2/demo-ca.pem
 [window]
 fullScreen=true
 INI
+}
+
+# stand_in_fault ROUTE MODE [FIELD=VALUE ...]: switches a fault of the stand-in on.
+stand_in_fault() {
+  local route=$1 mode=$2 args=()
+  shift 2
+  for f in "$@"; do args+=(--data-urlencode "$f"); done
+  curl -sf --cacert "$certs/demo-ca.pem" -H @<(printf 'X-Fault-Key: %s\n' "$fault_key") \
+    --data-urlencode "route=$route" --data-urlencode "mode=$mode" "${args[@]}" "${stand_in_url}__fault" > /dev/null
+}
+
+stand_in_faults_clear() {
+  curl -sf --cacert "$certs/demo-ca.pem" -H @<(printf 'X-Fault-Key: %s\n' "$fault_key") --data "" \
+    "${stand_in_url}__fault/clear" > /dev/null
 }
 
 # with_atspi COMMAND...: runs COMMAND on a session bus of its own with the
