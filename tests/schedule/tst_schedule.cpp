@@ -338,6 +338,27 @@ private slots:
         QVERIFY(ZevaCamera::instance().controller());
         QCOMPARE(ZevaCamera::instance().controller(), camera.made.constLast());
         ZevaCamera::instance().release();
+        // The same while the schedule's camera is still starting: its
+        // unfinished start-up keeps it alive, and it is still not the one
+        // to release.
+        camera.deferInit = true;
+        FakeCameraController *stuck = nullptr;
+        {
+            Jadwal2State state;
+            state.setUjian(detail("16"));
+            QVERIFY(dibuka(state));
+            stuck = camera.made.constLast();
+            Dialogs::instance().closeAll();
+            camera.deferInit = false;
+            CameraService *service = PlatformServices::instance().get<CameraService>();
+            ZevaCamera::instance().setController(service->createController(camera.list[0], CameraService::Preset::Low,
+                                                                          CameraService::Preset::Low, true, true));
+        }
+        QVERIFY(ZevaCamera::instance().controller());
+        QCOMPARE(ZevaCamera::instance().controller(), camera.made.constLast());
+        ZevaCamera::instance().release();
+        // The stuck start-up's callback is all that holds the first camera.
+        { const auto held = std::move(stuck->pendingInit); }
     }
 
     void backAction()

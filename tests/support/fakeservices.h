@@ -70,9 +70,17 @@ public:
     Done pendingStart;
     QStringList calls; // "initialize", "start:URL", "stop"
     CameraInfo camera() const override { return info; }
+    // A start-up that never completes (a camera stuck opening): the callback,
+    // and whatever it holds, is kept.
+    bool deferInit = false;
+    Done pendingInit;
     void initialize(Done done) override
     {
         calls << "initialize";
+        if (deferInit) {
+            pendingInit = std::move(done);
+            return;
+        }
         initialized = initOk;
         done(initOk, initOk ? CameraError{} : CameraError{"CameraAccessDenied", "no access"});
     }
@@ -113,6 +121,7 @@ public:
     QList<CameraInfo> list;
     QList<FakeCameraController *> made; // owned by whoever holds them
     bool initOk = true;
+    bool deferInit = false;
     QList<CameraInfo> cameras() override { return list; }
     std::unique_ptr<CameraController> createController(const CameraInfo &camera, Preset picture, std::optional<Preset>,
                                                        bool, bool) override
@@ -121,6 +130,7 @@ public:
         c->info = camera;
         c->picture = picture;
         c->initOk = initOk;
+        c->deferInit = deferInit;
         made << c.get();
         return c;
     }
