@@ -1,4 +1,5 @@
 #include "desktopservices.h"
+#include "forwardingpage.h"
 
 #include "core/appmodule.h"
 #include "core/localfiles.h"
@@ -257,20 +258,30 @@ bool DesktopUrlLauncher::openUrl(const QUrl &url)
 {
     if (!url.isValid())
         return false;
+    // A web address goes through a page of this account's own, so that the
+    // token it may carry is on no command line.
+    QUrl handed = url;
+    if (url.scheme() == u"https" || url.scheme() == u"http") {
+        const QString page = ForwardingPage::make(url, DesktopPaths().temporaryDirectory());
+        if (!page.isEmpty())
+            handed = QUrl::fromLocalFile(page);
+        else
+            qCWarning(lcHost) << "no forwarding page could be written; the address goes to the browser as it is";
+    }
     // The desktop's opener, where there is one, with its messages (which
     // repeat the address) discarded.
     const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (!xdgOpen.isEmpty()) {
         QProcess opener;
         opener.setProgram(xdgOpen);
-        opener.setArguments({QString::fromUtf8(url.toEncoded())});
+        opener.setArguments({QString::fromUtf8(handed.toEncoded())});
         opener.setStandardOutputFile(QProcess::nullDevice());
         opener.setStandardErrorFile(QProcess::nullDevice());
         return opener.startDetached();
     }
     t_alamatDibuka = {url.toString(), QString::fromUtf8(url.toEncoded()), url.toDisplayString()};
     g_handlerSebelumnya = qInstallMessageHandler(tanpaAlamat);
-    const bool opened = QDesktopServices::openUrl(url);
+    const bool opened = QDesktopServices::openUrl(handed);
     qInstallMessageHandler(g_handlerSebelumnya);
     t_alamatDibuka.clear();
     return opened;

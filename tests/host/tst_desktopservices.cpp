@@ -10,6 +10,9 @@
 #include <QFileDialog>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QScopeGuard>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QTest>
 #include <QWindow>
 
@@ -117,6 +120,58 @@ private slots:
             qputenv("BROWSER", browser);
         QVERIFY(!opened);
         QVERIFY2(!log.join('\n').contains("tokenRahasia42"), qPrintable(log.join('\n')));
+    }
+
+    // The browser is handed a page of this account's own, never the address
+    // with the token: the opener's command line holds the page's path; the
+    // page (owner-only, in the private runtime folder) sends the browser on
+    // to the address, escaped; a page left from long ago goes at the next.
+    void browserGetsNoTokenOnItsCommandLine()
+    {
+        QTemporaryDir bin, runtime;
+        QVERIFY(QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        const QString record = bin.filePath("args");
+        QFile opener(bin.filePath("xdg-open"));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$*\" > '%1'\n").arg(record).toUtf8());
+        opener.close();
+        QVERIFY(opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        const QByteArray path = qgetenv("PATH"), runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ":/usr/bin:/bin");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        const auto restore = qScopeGuard([&] {
+            qputenv("PATH", path);
+            qputenv("XDG_RUNTIME_DIR", runtimeBefore);
+        });
+        const QString folder = DesktopPaths().temporaryDirectory();
+        QVERIFY(!folder.isEmpty());
+        const QString old = folder + "/buka-lama.html";
+        {
+            QFile f(old);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("x");
+            f.close();
+            QVERIFY(f.open(QIODevice::Append));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-600), QFileDevice::FileModificationTime));
+        }
+
+        const QUrl address("https://ujian.example/webapi/user/vantro/bayar/tokenRahasia42/buka/PAY-1?a=1&b='x'");
+        QVERIFY(DesktopUrlLauncher().openUrl(address));
+        QTRY_VERIFY(QFileInfo(record).size() > 0);
+        QFile args(record);
+        QVERIFY(args.open(QIODevice::ReadOnly));
+        const QString argument = QString::fromUtf8(args.readAll());
+        QVERIFY2(!argument.contains("tokenRahasia42"), qPrintable(argument));
+        const QUrl page(argument);
+        QVERIFY(page.isLocalFile());
+        QCOMPARE(QFileInfo(page.toLocalFile()).absolutePath(), QFileInfo(folder).absoluteFilePath());
+        QCOMPARE(QFileInfo(page.toLocalFile()).permissions() & kOthers, QFileDevice::Permissions());
+        QFile f(page.toLocalFile());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray html = f.readAll();
+        QVERIFY(html.contains("content=\"0;url=https://ujian.example/webapi/user/vantro/bayar/tokenRahasia42/buka/PAY-1?a=1&amp;b="));
+        QVERIFY(html.contains("location.replace('https://ujian.example/webapi/user/vantro/bayar/tokenRahasia42/buka/PAY-1?a=1\\x26b=\\'x\\'')"));
+        QVERIFY(!QFile::exists(old));
     }
 
     // The chooser opens and returns at once (no event loop of its own under
