@@ -10,6 +10,7 @@
 #include <QJsonParseError>
 #include <QPointer>
 #include <QStringDecoder>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
@@ -33,6 +34,8 @@ struct ServerApi::Call {
     Handler handler;
     ApiOptions options;
     QTimer timer;
+    QElapsedTimer waited;   // since the request went out
+    bool extended = false;  // the limit was given again once after a stop
     std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);
     bool waitEnded = false; // the time limit passed or the answer was handled
     bool receiving = false; // a file's answer has begun
@@ -239,6 +242,7 @@ void ServerApi::send(const QString &address, const std::optional<FormFields> &fi
     // timer must not keep the call alive.
     call.timer.setSingleShot(true);
     connect(&call.timer, &QTimer::timeout, this, [this, id] { timedOut(id); });
+    call.waited.start();
     call.timer.start(limitOf(call));
 }
 
@@ -252,9 +256,21 @@ void ServerApi::timedOut(quint64 id)
     const auto it = m_calls.find(id);
     if (it == m_calls.end() || it->second->waitEnded)
         return;
+    Call &call = *it->second;
+    // A limit that ran out while the program was stopped (a suspended
+    // laptop, a frozen session) was not waited: the answer may be on its way
+    // in already. It is waited for again, once, as long as the stop took (at
+    // most the limit), before it counts as missing.
+    const qint64 overdue = call.waited.elapsed() - limitOf(call);
+    if (!call.extended && overdue > kStopMs) {
+        call.extended = true;
+        qCInfo(lcApi).noquote() << "ServerApi: the wait for" << call.path << "ran out during a stop of" << overdue
+                                << "ms; waiting again";
+        call.timer.start(int(std::min<qint64>(overdue, limitOf(call))));
+        return;
+    }
     // A request goes on and its answer is still handled when it comes; a
     // file transfer ends here.
-    Call &call = *it->second;
     if (!call.options.berkas.isEmpty())
         call.cancelled->store(true);
     fail(call, QStringLiteral("no answer within %1 ms").arg(limitOf(call)));

@@ -110,6 +110,9 @@ class APP_EXPORT ServerApi : public QObject {
 
 public:
     static constexpr int kDefaultTimeLimitMs = 10000;
+    // A time limit that runs out this much later than it should have, the
+    // program was stopped meanwhile (see timedOut).
+    static constexpr int kStopMs = 500;
     // What is held in memory for one answer: documents, files (books) and
     // streamed downloads (listening audio, pictures).
     static constexpr qint64 kMaxAnswerBytes = 8 * 1024 * 1024;

@@ -3,11 +3,39 @@
 
 #include "examfixture.h"
 
+#include <QThread>
+
 class TestExamSave : public ExamTest {
     Q_OBJECT
 
 private slots:
     void init() { resetTimeLimit(); }
+
+    // After a long stop (a laptop suspended during a save, the program
+    // frozen): an answer that came meanwhile is handled before the time
+    // limit that ran out meanwhile, so an accepted answer is never shown as
+    // "Tidak ada koneksi".
+    void answerBeforeAnOverdueLimit()
+    {
+        auto screen = ujianDiLayar(1);
+        QVERIFY(screen);
+        AppView &view = *screen;
+        QVERIFY(view.settle());
+        auto *u = view.currentItem()->findChild<UjianState *>();
+        QVERIFY(u);
+        ServerApi::instance().setTimeLimit(1000);
+        // The answer comes 2.8 s after the save, 0.3 s after the program
+        // goes on: as an answer still being read as a suspended computer wakes.
+        QVERIFY(m_server->setFault("api/ujian/jawab/*", "delay", {{"ms", "2800"}, {"times", "1"}}));
+        view.press(Qt::Key_B);
+        view.press(Qt::Key_Return);
+        // Stopped: no event is handled for well past the limit.
+        QThread::msleep(2500);
+        QTRY_COMPARE(u->currentNo(), 2);
+        QVERIFY(waitSettled());
+        QCOMPARE(Dialogs::instance().open().size(), 0);
+        QCOMPARE(targets(*m_server, "/api/ujian/jawab/").size(), 1);
+    }
 
     void simpanMovesOn_data()
     {
