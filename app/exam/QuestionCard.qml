@@ -104,7 +104,7 @@ Rectangle {
     // One column: the room between the audio row and the buttons, shared so
     // that the options are whole whenever they fit and the question keeps at
     // least a few lines.
-    readonly property real bodyHeight: buttons.y - gap - bodyTop
+    readonly property real bodyHeight: (unsavedNote.visible ? unsavedNote.y : buttons.y) - gap - bodyTop
     readonly property real optionsHeight: Math.min(optionsPane.contentHeight,
                                                    Math.max(bodyHeight - questionPane.contentHeight - gap, bodyHeight * 0.55))
 
@@ -164,6 +164,24 @@ Rectangle {
             width: optionsPane.width
             exam: card.exam
         }
+    }
+
+    // A pressed answer that found no server: it is sent again by itself when
+    // the server answers again; until then this line says so.
+    Text {
+        id: unsavedNote
+        objectName: "belumTersimpan"
+        visible: card.exam.unsaved
+        x: card.rightColumnX
+        y: buttons.y - card.gap - height
+        width: card.columnWidth
+        text: "Jawaban belum tersimpan, dikirim lagi saat koneksi kembali"
+        wrapMode: Text.Wrap
+        font.pixelSize: 15 * card.s
+        font.bold: true
+        color: Theme.orange
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 
     Row {

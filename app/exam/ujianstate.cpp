@@ -38,6 +38,60 @@ UjianState::UjianState(QObject *parent)
     connect(&ModulUjian::instance(), &ModulUjian::changed, this, &UjianState::suaraChanged);
     m_countdown.setHabis([this] { habis(); });
     m_countdown.setMacet([this] { gambar(); });
+    m_probe.setSingleShot(true);
+    connect(&m_probe, &QTimer::timeout, this, &UjianState::lookForTheServer);
+}
+
+int UjianState::probeDelayMs(int step)
+{
+    // 1, 2, 4, 8, 16 s, then every 20 s.
+    return step < 5 ? 1000 << step : 20000;
+}
+
+void UjianState::lookForTheServer()
+{
+    if (!m_unsaved || !m_dibuka || m_probing)
+        return;
+    if (m_saving) { // a press is on its way: it tells
+        m_probe.start(probeDelayMs(m_probeStep));
+        return;
+    }
+    m_probing = true;
+    ApiOptions options = ApiOptions::silent();
+    options.timeLimitMs = 5000;
+    options.onFailure = [this] {
+        m_probing = false;
+        m_probeStep = std::min(m_probeStep + 1, 5);
+        if (m_unsaved)
+            m_probe.start(probeDelayMs(m_probeStep));
+    };
+    ServerApi::instance().get(
+        Link::instance().alamat(QStringLiteral("api/kontak")), this,
+        [this](const ApiReply &) {
+            // Any answer: the server can be reached again.
+            m_probing = false;
+            sendUnsavedAgain();
+            return true;
+        },
+        options);
+}
+
+void UjianState::sendUnsavedAgain()
+{
+    if (!m_unsaved || !m_dibuka || m_saving)
+        return;
+    const Soal *s = sekarang();
+    // Only for the question it was pressed for, still on screen with that
+    // choice: a candidate who moved on or chose again presses again.
+    if (!s || s->id != m_unsaved->soalId || m_chosen != m_unsaved->jawaban) {
+        qCInfo(lcExam) << "unsaved answer to question" << m_unsaved->soalId << "not sent again: the screen moved on";
+        m_unsaved.reset();
+        emit changed();
+        return;
+    }
+    qCInfo(lcExam) << "the server answers again; the answer to question" << s->id << "is sent again";
+    m_probeStep = std::min(m_probeStep + 1, 5);
+    simpan(s->id, *m_chosen, s->questcollId, s->categoryId);
 }
 
 UjianState::~UjianState()
@@ -268,13 +322,18 @@ void UjianState::simpan(qint64 id, qint64 jawaban, qint64 questcollId, qint64 ca
     options.urgent = true;
     options.failureDialog = false; // shown here, once until a save succeeds
     options.readAfter401 = true;
-    options.onFailure = [this, seq, savedNo, id] {
+    options.onFailure = [this, seq, savedNo, id, jawaban] {
         qCInfo(lcExam) << "answer to question" << id << "not saved: no answer from the server";
         if (!m_saving || seq != m_saveSeq)
             return;
         if (!m_errorShown)
             Dialogs::instance().noInternet();
         m_errorShown = true;
+        // Sent again by itself once the server answers again.
+        if (!m_unsaved || m_unsaved->soalId != id || m_unsaved->jawaban != jawaban)
+            m_probeStep = 0;
+        m_unsaved = Unsaved{id, jawaban};
+        m_probe.start(probeDelayMs(m_probeStep));
         akhiriSimpan({}, savedNo, false);
     };
     ServerApi::instance().get(
@@ -295,6 +354,8 @@ void UjianState::simpan(qint64 id, qint64 jawaban, qint64 questcollId, qint64 ca
                     return true;
                 // A late success is a success: the next failure is shown again.
                 m_errorShown = false;
+                if (m_unsaved && m_unsaved->soalId == id && m_unsaved->jawaban == jawaban)
+                    m_unsaved.reset(); // the server has it after all
                 if (catatBerhasil(id, seq, jawaban)) {
                     for (int n = 1; n <= jumlahSoal(); ++n)
                         if (m_dok.soal(n).id == id)
@@ -304,6 +365,10 @@ void UjianState::simpan(qint64 id, qint64 jawaban, qint64 questcollId, qint64 ca
                 return true;
             }
             Langkah l;
+            // Answered: nothing waits to be sent again (a refusal is shown
+            // and pressed again, as before).
+            m_unsaved.reset();
+            m_probe.stop();
             if (!hasil.is(u"success")) {
                 qCInfo(lcExam) << "answer to question" << id << "not taken by the server";
                 if (!m_errorShown)

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -43,6 +44,8 @@ class APP_EXPORT UjianState : public QObject {
     Q_PROPERTY(bool previewSmall READ previewSmall NOTIFY changed)
     Q_PROPERTY(bool streaming READ streaming NOTIFY changed)
     Q_PROPERTY(int leaveCount READ leaveCount NOTIFY changed)
+    // A pressed answer that found no server is waiting to be sent again.
+    Q_PROPERTY(bool unsaved READ unsaved NOTIFY changed)
     // Options of the current question: huruf (A-E, then A again), teks (plain), dipilih.
     Q_PROPERTY(DaftarModel *pilihan READ pilihan CONSTANT)
     // The question grid: nomor, keadaan ("sekarang", "sudah" or "belum"),
@@ -97,6 +100,9 @@ public:
     bool adaLewati() const { return m_dok.method != 1 && m_currentNo < jumlahSoal(); }
     QVariant chosenAnswer() const { return m_chosen ? QVariant(*m_chosen) : QVariant(); }
     int chosenIndex() const;
+    bool unsaved() const { return m_unsaved.has_value(); }
+    // The waits between looks for the server while an answer is unsaved.
+    static int probeDelayMs(int step);
     bool resumeOverlay() const { return m_resumeOverlay; }
     bool previewSmall() const { return m_previewSmall; }
     bool streaming() const { return m_dok.streaming; }
@@ -125,6 +131,10 @@ private:
     // succeeded for the same question (the newest answer is then sent again).
     bool catatBerhasil(qint64 soalId, quint64 seq, qint64 jawaban);
     void kirimUlang(qint64 soalId, qint64 jawaban);
+    // After a save found no server: looks for it with growing waits, then
+    // sends the unsaved answer again, once per look that finds it.
+    void lookForTheServer();
+    void sendUnsavedAgain();
     void jadikanSekarang(int n);
     void gambar();
     // This exam is the screen shown (not one replaced, nor going away).
@@ -164,6 +174,17 @@ private:
     DaftarModel m_pilihan{{"huruf", "teks", "dipilih"}};
     DaftarModel m_nomor{{"nomor", "keadaan", "dijawab"}};
     UjianwState m_countdown;
+    // The newest pressed answer that found no server (no answer at all, not
+    // a refusal): sent again by itself when the server answers again, while
+    // its question is on screen with that choice.
+    struct Unsaved {
+        qint64 soalId = 0;
+        qint64 jawaban = 0;
+    };
+    std::optional<Unsaved> m_unsaved;
+    QTimer m_probe;
+    int m_probeStep = 0;
+    bool m_probing = false; // a look is on its way
     // The current question's plain text, made once per question.
     mutable QString m_textOf; // the HTML it was made from
     mutable QString m_text;

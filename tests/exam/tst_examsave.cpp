@@ -11,6 +11,58 @@ class TestExamSave : public ExamTest {
 private slots:
     void init() { resetTimeLimit(); }
 
+    // A line that drops: the failed save says so once and the screen marks
+    // the answer unsaved; when the server answers again the answer is sent
+    // again without a press, once, and the screen moves on. A candidate who
+    // chose again meanwhile presses again: nothing is sent for them.
+    void unsavedAnswerSentAgain_data()
+    {
+        QTest::addColumn<bool>("choseAgain");
+        QTest::newRow("the line comes back") << false;
+        QTest::newRow("chosen again meanwhile") << true;
+    }
+    void unsavedAnswerSentAgain()
+    {
+        QFETCH(bool, choseAgain);
+        auto screen = ujianDiLayar(1);
+        QVERIFY(screen);
+        AppView &view = *screen;
+        QVERIFY(view.settle());
+        auto *u = view.currentItem()->findChild<UjianState *>();
+        QVERIFY(u);
+        QQuickItem *mark = view.find("belumTersimpan");
+        QVERIFY(mark);
+        QVERIFY(!mark->isVisible());
+        // The server is out of reach for the press and the first look.
+        QVERIFY(m_server->setFault("api/ujian/jawab/*", "close", {{"times", "1"}}));
+        QVERIFY(m_server->setFault("api/kontak", "close", {{"times", "1"}}));
+        view.press(Qt::Key_B);
+        view.press(Qt::Key_Return);
+        QTRY_COMPARE(Dialogs::instance().topTitle(), QStringLiteral("Tidak ada koneksi"));
+        QTRY_VERIFY(mark->isVisible());
+        QCOMPARE(u->currentNo(), 1);
+        Dialogs::instance().closeAll();
+        if (choseAgain)
+            view.press(Qt::Key_C);
+        // Looks after 1 s (out of reach) and 2 s more (answered).
+        QTRY_VERIFY_WITH_TIMEOUT(targets(*m_server, "/api/kontak").size() >= 2, 8000);
+        if (choseAgain) {
+            QTRY_VERIFY(!mark->isVisible());
+            QVERIFY(waitSettled());
+            QCOMPARE(u->currentNo(), 1);
+            QCOMPARE(targets(*m_server, "/api/ujian/jawab/").size(), 1);
+            return;
+        }
+        QTRY_COMPARE(u->currentNo(), 2);
+        QVERIFY(!mark->isVisible());
+        QVERIFY(waitSettled());
+        const QStringList saves = targets(*m_server, "/api/ujian/jawab/");
+        QCOMPARE(saves.size(), 2); // the press and the one sent again
+        QCOMPARE(saves.at(0), saves.at(1));
+        QCOMPARE(Dialogs::instance().open().size(), 0);
+        QCOMPARE(ledger(*m_server).size(), std::size_t(1));
+    }
+
     // After a long stop (a laptop suspended during a save, the program
     // frozen): an answer that came meanwhile is handled before the time
     // limit that ran out meanwhile, so an accepted answer is never shown as

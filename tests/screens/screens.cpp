@@ -35,6 +35,7 @@
 #include <QQuickView>
 #include <QMetaEnum>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 namespace {
@@ -344,6 +345,17 @@ QList<Scene> scenes()
              ujian(view);
              Navigator::instance().back();
          }, 1200},
+        {"ujian-belum-tersimpan", kMain, [](QQuickView &view) {
+             bukaSeksi(1);
+             if (auto *u = ujian(view)) {
+                 server->setFault("api/ujian/jawab/*", "close", {{"times", "1"}});
+                 server->setFault("api/kontak", "close", {});
+                 u->pilih(1);
+                 u->simpanTombol();
+                 // The candidate has read "Tidak ada koneksi" and closed it.
+                 QTimer::singleShot(1000, [] { Dialogs::instance().closeAll(); });
+             }
+         }, 1800},
         {"ujian-lanjutkan", kMain, [](QQuickView &view) {
              bukaSeksi(1);
              if (auto *u = ujian(view)) {
