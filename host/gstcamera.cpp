@@ -340,10 +340,12 @@ void GstCameraController::startStreaming(const QString &url, Done done)
                                        : QStringLiteral("audiotestsrc is-live=true wave=silence"); // silence without a microphone
     const QString description =
         // The capture's frames arrive through the app source, stamped with
-        // this pipeline's own clock; the oldest go when it falls behind.
+        // this pipeline's own clock; the oldest go when it falls behind. A
+        // key frame every 2 s (30 frames), the live-streaming norm: a proctor
+        // who joins waits no longer for a picture.
         QStringLiteral("appsrc name=src is-live=true format=time do-timestamp=true max-buffers=5 leaky-type=downstream"
                        " caps=video/x-raw,format=I420,width=%1,height=%2,framerate=15/1 ! queue"
-                       " ! x264enc tune=zerolatency speed-preset=veryfast bitrate=1100 key-int-max=50"
+                       " ! x264enc tune=zerolatency speed-preset=veryfast bitrate=1100 key-int-max=30"
                        " ! video/x-h264,profile=baseline ! h264parse ! queue ! mux."
                        " %3 ! audioconvert ! audioresample ! audio/x-raw,rate=44100,channels=1"
                        " ! voaacenc bitrate=128000 ! aacparse ! queue ! mux."

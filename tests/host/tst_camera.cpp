@@ -32,23 +32,33 @@ int freePort()
     return s.serverPort();
 }
 
-// Audio and video tags in an FLV recording.
-QPair<int, int> flvTags(const QString &path)
+// Audio and video tags in an FLV recording, and the times of its key frames.
+struct FlvTags {
+    int audio = 0;
+    int video = 0;
+    QList<qint64> keyFrames; // ms
+};
+FlvTags flvTags(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return {0, 0};
+        return {};
     const QByteArray d = f.readAll();
-    int audio = 0, video = 0;
+    FlvTags tags;
     qsizetype at = 9 + 4;
     while (at + 11 <= d.size()) {
         const int type = uchar(d[at]);
         const int size = (uchar(d[at + 1]) << 16) | (uchar(d[at + 2]) << 8) | uchar(d[at + 3]);
-        audio += type == 8;
-        video += type == 9;
+        const qint64 ms = (qint64(uchar(d[at + 7])) << 24) | (uchar(d[at + 4]) << 16) | (uchar(d[at + 5]) << 8)
+                          | uchar(d[at + 6]);
+        tags.audio += type == 8;
+        tags.video += type == 9;
+        // A video tag's first byte: the frame type (1, a key frame) above the codec.
+        if (type == 9 && size > 1 && at + 11 < d.size() && (uchar(d[at + 11]) >> 4) == 1)
+            tags.keyFrames << ms;
         at += 11 + size + 4;
     }
-    return {audio, video};
+    return tags;
 }
 
 QStringList logged;
@@ -148,7 +158,7 @@ private slots:
         QTRY_VERIFY(!ZevaCamera::instance().controller()->previewFrame().isNull());
 
         // nginx drops the publisher: a new stream within about five seconds.
-        QTest::qWait(2000);
+        QTest::qWait(4500);
         QNetworkAccessManager net;
         QNetworkReply *drop = net.get(QNetworkRequest(
             QUrl(QStringLiteral("http://127.0.0.1:%1/control/drop/publisher?app=live_zeva&name=42").arg(m_control))));
@@ -156,7 +166,7 @@ private slots:
         drop->deleteLater();
         QTRY_VERIFY_WITH_TIMEOUT(!ZevaCamera::instance().controller()->isStreaming(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(ZevaCamera::instance().controller()->isStreaming(), 8000);
-        QTest::qWait(2000);
+        QTest::qWait(4500);
 
         element.reset(); // the exam screen closes
         QVERIFY(ZevaCamera::instance().controller()); // the controller stays
@@ -167,8 +177,14 @@ private slots:
         const QStringList files = recordings.entryList({"42-*.flv"}, QDir::Files);
         QCOMPARE(files.size(), 2);
         for (const QString &file : files) {
-            const auto [audio, video] = flvTags(recordings.filePath(file));
-            QVERIFY2(audio > 10 && video > 10, qPrintable(QStringLiteral("%1: audio %2 video %3").arg(file).arg(audio).arg(video)));
+            const FlvTags tags = flvTags(recordings.filePath(file));
+            QVERIFY2(tags.audio > 10 && tags.video > 10,
+                     qPrintable(QStringLiteral("%1: audio %2 video %3").arg(file).arg(tags.audio).arg(tags.video)));
+            // A key frame every 2 s: a proctor who joins sees a picture soon.
+            QVERIFY2(tags.keyFrames.size() >= 2, qPrintable(QStringLiteral("%1: %2 key frames").arg(file).arg(tags.keyFrames.size())));
+            for (qsizetype i = 1; i < tags.keyFrames.size(); ++i)
+                QVERIFY2(tags.keyFrames.at(i) - tags.keyFrames.at(i - 1) <= 2100,
+                         qPrintable(QStringLiteral("%1: key frames at %2 and %3 ms").arg(file).arg(tags.keyFrames.at(i - 1)).arg(tags.keyFrames.at(i))));
         }
 
         qInstallMessageHandler(previous);
