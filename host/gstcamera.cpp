@@ -345,14 +345,15 @@ void GstCameraController::startStreaming(const QString &url, Done done)
         // who joins waits no longer for a picture.
         QStringLiteral("appsrc name=src is-live=true format=time do-timestamp=true max-buffers=5 leaky-type=downstream"
                        " caps=video/x-raw,format=I420,width=%1,height=%2,framerate=15/1 ! queue"
-                       " ! x264enc tune=zerolatency speed-preset=veryfast bitrate=1100 key-int-max=30"
+                       " ! x264enc name=enc tune=zerolatency speed-preset=veryfast bitrate=%4 key-int-max=30"
                        " ! video/x-h264,profile=baseline ! h264parse ! queue ! mux."
                        " %3 ! audioconvert ! audioresample ! audio/x-raw,rate=44100,channels=1"
                        " ! voaacenc bitrate=128000 ! aacparse ! queue ! mux."
                        " flvmux name=mux streamable=true ! rtmp2sink name=sink")
             .arg(m_size.width())
             .arg(m_size.height())
-            .arg(sound);
+            .arg(sound)
+            .arg(m_yielding ? kYieldKbps : kVideoKbps);
     GError *error = nullptr;
     m_publish = gst_parse_launch(description.toUtf8().constData(), &error);
     if (!m_publish || error) {
@@ -376,6 +377,39 @@ void GstCameraController::startStreaming(const QString &url, Done done)
         return;
     }
     poll();
+}
+
+void GstCameraController::setYield(bool yielding)
+{
+    if (yielding == m_yielding)
+        return;
+    m_yielding = yielding;
+    applyBitrate();
+}
+
+void GstCameraController::applyBitrate()
+{
+    if (!m_publish)
+        return;
+    // x264enc takes a new rate while it plays.
+    GstElement *encoder = gst_bin_get_by_name(GST_BIN(m_publish), "enc");
+    if (!encoder)
+        return;
+    g_object_set(encoder, "bitrate", guint(m_yielding ? kYieldKbps : kVideoKbps), nullptr);
+    gst_object_unref(encoder);
+}
+
+int GstCameraController::videoBitrate() const
+{
+    if (!m_publish)
+        return 0;
+    GstElement *encoder = gst_bin_get_by_name(GST_BIN(m_publish), "enc");
+    if (!encoder)
+        return 0;
+    guint kbps = 0;
+    g_object_get(encoder, "bitrate", &kbps, nullptr);
+    gst_object_unref(encoder);
+    return int(kbps);
 }
 
 void GstCameraController::stopStreaming(Done done)

@@ -58,6 +58,11 @@ public:
     QSize previewSize() const override { return m_size; }
     QImage previewFrame() const override;
     void setFrameCallback(std::function<void()> callback) override;
+    void setYield(bool yielding) override;
+    // The video encoder's rate now, kbit/s; 0 without a stream.
+    int videoBitrate() const;
+    static constexpr int kVideoKbps = 1100;
+    static constexpr int kYieldKbps = 150;
 
     // Called by the preview sink on GStreamer's thread.
     void frame(QImage image);
@@ -74,6 +79,8 @@ private:
     bool m_microphone;
     GstElement *m_capture = nullptr;
     GstElement *m_publish = nullptr;
+    bool m_yielding = false;
+    void applyBitrate();
     bool m_initialized = false;
     bool m_streaming = false;
     Done m_startDone;

@@ -38,6 +38,7 @@ struct ServerApi::Call {
     bool extended = false;  // the limit was given again once after a stop
     std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);
     bool waitEnded = false; // the time limit passed or the answer was handled
+    bool countedUrgent = false;
     bool receiving = false; // a file's answer has begun
     QString token;          // the session the request was sent in
 
@@ -186,6 +187,7 @@ void ServerApi::send(const QString &address, const std::optional<FormFields> &fi
     call.options = std::move(options);
     call.token = Link::instance().token();
     m_calls.emplace(id, std::move(owned));
+    countUrgent(call, true);
 
     if (call.options.overlay)
         Feedback::get().showBusy();
@@ -390,15 +392,28 @@ void ServerApi::cutOff(Call &call)
         call.options.onCutOff();
 }
 
+void ServerApi::countUrgent(Call &call, bool waiting)
+{
+    if (!call.options.urgent || call.countedUrgent == waiting)
+        return;
+    call.countedUrgent = waiting;
+    m_urgentWaiting += waiting ? 1 : -1;
+    if (m_urgentWaiting == (waiting ? 1 : 0))
+        emit examWaitingChanged(waiting);
+}
+
 void ServerApi::done(Call &call)
 {
     call.waitEnded = true;
+    countUrgent(call, false);
     if (call.options.overlay)
         Feedback::get().hideBusy();
 }
 
 void ServerApi::forget(quint64 id)
 {
+    if (const auto it = m_calls.find(id); it != m_calls.end())
+        countUrgent(*it->second, false);
     m_calls.erase(id);
     if (m_calls.empty() && m_downloads.empty())
         emit settled();

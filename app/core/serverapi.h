@@ -146,6 +146,8 @@ public:
 
     // Requests and downloads whose answer (or failure) has not been handled yet.
     int inFlight() const { return int(m_calls.size() + m_downloads.size()); }
+    // Urgent requests (the exam's) being waited for.
+    bool examWaiting() const { return m_urgentWaiting > 0; }
     // Request records alive in the process; equal to inFlight() unless one leaked.
     static int liveCalls();
 
@@ -164,6 +166,8 @@ public:
 signals:
     // Every request has been handled: tests wait for this, never for a fixed time.
     void settled();
+    // examWaiting() changed.
+    void examWaitingChanged(bool waiting);
 
 private:
     struct Call;
@@ -184,6 +188,8 @@ private:
     int m_timeLimitMs = kDefaultTimeLimitMs;
     quint64 m_nextId = 1;
     void downloadEnded(quint64 id);
+    void countUrgent(Call &call, bool waiting);
+    int m_urgentWaiting = 0;
     std::map<quint64, std::unique_ptr<Call>> m_calls;
     std::map<quint64, std::shared_ptr<Download>> m_downloads;
 };

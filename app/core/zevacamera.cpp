@@ -1,5 +1,6 @@
 #include "core/zevacamera.h"
 
+#include "core/serverapi.h"
 #include "platform/platformservices.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,16 @@ QThreadPool &pencari()
 
 ZevaCamera &ZevaCamera::instance()
 {
-    static ZevaCamera *module = new ZevaCamera;
+    static ZevaCamera *module = [] {
+        auto *m = new ZevaCamera;
+        // The exam's requests come first: while one is awaited the stream
+        // sends at its lowest rate, so the request crosses an empty line.
+        QObject::connect(&ServerApi::instance(), &ServerApi::examWaitingChanged, m, [m](bool waiting) {
+            if (m->m_controller)
+                m->m_controller->setYield(waiting);
+        });
+        return m;
+    }();
     return *module;
 }
 
@@ -36,6 +46,7 @@ void ZevaCamera::setController(std::shared_ptr<CameraController> controller)
         m_controller->setFrameCallback({});
     m_controller = std::move(controller);
     if (m_controller) {
+        m_controller->setYield(ServerApi::instance().examWaiting());
         CameraController *c = m_controller.get();
         // Pictures come on the camera's thread; the screen hears of them on its own.
         c->setFrameCallback([this, c] {

@@ -155,6 +155,9 @@ public:
     virtual QImage previewFrame() const = 0;
     // Called on the controller's thread when a new picture is there.
     virtual void setFrameCallback(std::function<void()> callback) = 0;
+    // While the exam's own requests are on their way, the stream gives them
+    // the line: it sends at its lowest rate, then goes back to its own.
+    virtual void setYield(bool yielding) { (void)yielding; }
 };
 
 class CameraService {

@@ -2,7 +2,9 @@
 // failures and late answers, the ledger on the server.
 
 #include "examfixture.h"
+#include "core/zevacamera.h"
 
+#include <QScopeGuard>
 #include <QThread>
 
 class TestExamSave : public ExamTest {
@@ -10,6 +12,29 @@ class TestExamSave : public ExamTest {
 
 private slots:
     void init() { resetTimeLimit(); }
+
+    // While a save is awaited the proctoring stream yields the line; it
+    // takes it back when the answer is in.
+    void streamYieldsToASave()
+    {
+        auto screen = ujianDiLayar(1);
+        QVERIFY(screen);
+        AppView &view = *screen;
+        QVERIFY(view.settle());
+        auto *u = view.currentItem()->findChild<UjianState *>();
+        QVERIFY(u);
+        auto owned = std::make_shared<FakeCameraController>();
+        FakeCameraController *stream = owned.get();
+        ZevaCamera::instance().setController(owned);
+        const auto release = qScopeGuard([] { ZevaCamera::instance().release(); });
+        QCOMPARE(stream->yields, QList<bool>{false});
+        QVERIFY(m_server->setFault("api/ujian/jawab/*", "delay", {{"ms", "300"}, {"times", "1"}}));
+        view.press(Qt::Key_B);
+        view.press(Qt::Key_Return);
+        QCOMPARE(stream->yields, (QList<bool>{false, true}));
+        QTRY_COMPARE(u->currentNo(), 2);
+        QCOMPARE(stream->yields, (QList<bool>{false, true, false}));
+    }
 
     // A line that drops: the failed save says so once and the screen marks
     // the answer unsaved; when the server answers again the answer is sent

@@ -156,6 +156,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(ZevaCamera::instance().controller()->isStreaming(), 10000);
         QVERIFY(clock.elapsed() >= 4900); // the first attempt waits for the timer
         QTRY_VERIFY(!ZevaCamera::instance().controller()->previewFrame().isNull());
+        // The exam's requests first: the encoder goes to its lowest rate and back.
+        auto *gst = dynamic_cast<GstCameraController *>(ZevaCamera::instance().controller());
+        QVERIFY(gst);
+        QCOMPARE(gst->videoBitrate(), GstCameraController::kVideoKbps);
+        gst->setYield(true);
+        QCOMPARE(gst->videoBitrate(), GstCameraController::kYieldKbps);
+        gst->setYield(false);
+        QCOMPARE(gst->videoBitrate(), GstCameraController::kVideoKbps);
 
         // nginx drops the publisher: a new stream within about five seconds.
         QTest::qWait(4500);

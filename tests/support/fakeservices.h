@@ -69,6 +69,8 @@ public:
     bool deferStart = false;
     Done pendingStart;
     QStringList calls; // "initialize", "start:URL", "stop"
+    QList<bool> yields; // each setYield
+    void setYield(bool yielding) override { yields << yielding; }
     CameraInfo camera() const override { return info; }
     // A start-up that never completes (a camera stuck opening): the callback,
     // and whatever it holds, is kept.
