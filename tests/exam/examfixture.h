@@ -121,6 +121,13 @@ inline void jawab(UjianState &u, int i)
     QVERIFY(waitSettled());
 }
 
+// The object name of what has the keyboard focus; empty for nothing.
+inline QString focusName(const AppView &view)
+{
+    const QQuickItem *f = view.view.activeFocusItem();
+    return f ? f->objectName() : QString();
+}
+
 } // namespace examtest
 using namespace examtest;
 

@@ -173,21 +173,17 @@ private slots:
         QVERIFY(view.settle());
         auto *u = view.currentItem()->findChild<UjianState *>();
         QVERIFY(u);
-        const auto focusName = [&view] {
-            const QQuickItem *f = view.view.activeFocusItem();
-            return f ? f->objectName() : QString();
-        };
         view.press(Qt::Key_Return); // nothing chosen
         QTRY_COMPARE(Dialogs::instance().topContent(), QStringLiteral("Kamu belum jawab"));
         QQuickItem *save = view.find("tombolSimpan");
         QVERIFY(save);
         save->forceActiveFocus(Qt::MouseFocusReason); // a click beside the dialog, say
-        QCOMPARE(focusName(), QStringLiteral("tombolSimpan"));
+        QCOMPARE(focusName(view), QStringLiteral("tombolSimpan"));
         for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_B}) {
             view.press(key);
             QCOMPARE(Dialogs::instance().topContent(), QStringLiteral("Kamu belum jawab"));
             QCOMPARE(u->chosenIndex(), -1);
-            QCOMPARE(focusName(), QStringLiteral("dialogButton"));
+            QCOMPARE(focusName(view), QStringLiteral("dialogButton"));
             save->forceActiveFocus(Qt::MouseFocusReason);
         }
         QVERIFY(targets(*m_server, "/api/ujian/jawab/").isEmpty());
@@ -217,38 +213,34 @@ private slots:
         QVERIFY(view.settle());
         auto *u = view.currentItem()->findChild<UjianState *>();
         QVERIFY(u);
-        const auto focusName = [&view] {
-            const QQuickItem *f = view.view.activeFocusItem();
-            return f ? f->objectName() : QString();
-        };
-        QTRY_COMPARE(focusName(), QStringLiteral("teksSoal"));
+        QTRY_COMPARE(focusName(view), QStringLiteral("teksSoal"));
         view.press(Qt::Key_Tab);
-        QCOMPARE(focusName(), QStringLiteral("pilihan0"));
+        QCOMPARE(focusName(view), QStringLiteral("pilihan0"));
         view.press(Qt::Key_Down);
         view.press(Qt::Key_Down);
-        QCOMPARE(focusName(), QStringLiteral("pilihan2"));
+        QCOMPARE(focusName(view), QStringLiteral("pilihan2"));
         QCOMPARE(u->chosenIndex(), -1);
         view.press(Qt::Key_Space);
         QCOMPARE(u->chosenIndex(), 2);
         view.press(Qt::Key_Up);
-        QCOMPARE(focusName(), QStringLiteral("pilihan1"));
+        QCOMPARE(focusName(view), QStringLiteral("pilihan1"));
         view.press(Qt::Key_D); // a letter chooses and takes the focus along
         QCOMPARE(u->chosenIndex(), 3);
-        QCOMPARE(focusName(), QStringLiteral("pilihan3"));
+        QCOMPARE(focusName(view), QStringLiteral("pilihan3"));
         view.press(Qt::Key_Return);
         QTRY_COMPARE(u->currentNo(), 2);
-        QTRY_COMPARE(focusName(), QStringLiteral("teksSoal"));
+        QTRY_COMPARE(focusName(view), QStringLiteral("teksSoal"));
         QCOMPARE(targets(*m_server, "/api/ujian/jawab/").size(), 1);
         // Back on the new question, Tab starts on its first option again.
         view.press(Qt::Key_Tab);
-        QCOMPARE(focusName(), QStringLiteral("pilihan0"));
+        QCOMPARE(focusName(view), QStringLiteral("pilihan0"));
         // A dialog takes the focus; closed, it gives it back to the option.
         view.press(Qt::Key_C);
         view.press(Qt::Key_Escape); // "Keluar Ujian"
-        QTRY_COMPARE(focusName(), QStringLiteral("dialogButton"));
+        QTRY_COMPARE(focusName(view), QStringLiteral("dialogButton"));
         view.press(Qt::Key_Escape);
         QTRY_VERIFY(Dialogs::instance().open().isEmpty());
-        QCOMPARE(focusName(), QStringLiteral("pilihan2"));
+        QCOMPARE(focusName(view), QStringLiteral("pilihan2"));
     }
 
     // A candidate who knows the answers: the next question is chosen (by a

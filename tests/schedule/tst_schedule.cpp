@@ -308,6 +308,12 @@ private slots:
             s.buka();
             return QTest::qWaitFor([&] { return camera.made.size() > before; });
         };
+        // Proctoring takes the camera over with a controller of its own.
+        const auto proctoringTakesOver = [&camera] {
+            CameraService *service = PlatformServices::instance().get<CameraService>();
+            ZevaCamera::instance().setController(service->createController(camera.list[0], CameraService::Preset::Low,
+                                                                          CameraService::Preset::Low, true, true));
+        };
         {
             Jadwal2State state;
             state.setUjian(detail("16"));
@@ -330,10 +336,7 @@ private slots:
             state.setUjian(detail("16"));
             QVERIFY(dibuka(state));
             Dialogs::instance().closeAll();
-            // Proctoring takes the camera over with a controller of its own.
-            CameraService *service = PlatformServices::instance().get<CameraService>();
-            ZevaCamera::instance().setController(service->createController(camera.list[0], CameraService::Preset::Low,
-                                                                          CameraService::Preset::Low, true, true));
+            proctoringTakesOver();
         }
         QVERIFY(ZevaCamera::instance().controller());
         QCOMPARE(ZevaCamera::instance().controller(), camera.made.constLast());
@@ -350,9 +353,7 @@ private slots:
             stuck = camera.made.constLast();
             Dialogs::instance().closeAll();
             camera.deferInit = false;
-            CameraService *service = PlatformServices::instance().get<CameraService>();
-            ZevaCamera::instance().setController(service->createController(camera.list[0], CameraService::Preset::Low,
-                                                                          CameraService::Preset::Low, true, true));
+            proctoringTakesOver();
         }
         QVERIFY(ZevaCamera::instance().controller());
         QCOMPARE(ZevaCamera::instance().controller(), camera.made.constLast());
