@@ -109,6 +109,7 @@ void ServerApi::stop()
     const bool had = !m_calls.empty() || !m_downloads.empty();
     m_calls.clear();
     m_downloads.clear();
+    urgentWaiting(-m_urgentWaiting);
     if (had)
         emit settled();
 }
@@ -397,9 +398,15 @@ void ServerApi::countUrgent(Call &call, bool waiting)
     if (!call.options.urgent || call.countedUrgent == waiting)
         return;
     call.countedUrgent = waiting;
-    m_urgentWaiting += waiting ? 1 : -1;
-    if (m_urgentWaiting == (waiting ? 1 : 0))
-        emit examWaitingChanged(waiting);
+    urgentWaiting(waiting ? 1 : -1);
+}
+
+void ServerApi::urgentWaiting(int delta)
+{
+    const bool before = m_urgentWaiting > 0;
+    m_urgentWaiting = std::max(0, m_urgentWaiting + delta);
+    if (before != (m_urgentWaiting > 0))
+        emit examWaitingChanged(m_urgentWaiting > 0);
 }
 
 void ServerApi::done(Call &call)
@@ -426,6 +433,7 @@ struct ServerApi::Download : Unduhan {
     QPointer<QObject> receiver;
     bool hasReceiver = false;
     UnduhanHandlers handlers;
+    bool exam = false; // counted in examWaiting() until it ends
     std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);
     QTimer beginTimer;
     bool hasBegun = false;
@@ -451,7 +459,7 @@ struct ServerApi::Download : Unduhan {
 };
 
 std::shared_ptr<Unduhan> ServerApi::unduh(const QString &address, QObject *receiver, UnduhanHandlers handlers,
-                                          int beginLimitMs, const QString &secret, qint64 maxBytes)
+                                          int beginLimitMs, const QString &secret, qint64 maxBytes, bool exam)
 {
     const quint64 id = m_nextId++;
     auto d = std::make_shared<Download>();
@@ -463,7 +471,10 @@ std::shared_ptr<Unduhan> ServerApi::unduh(const QString &address, QObject *recei
     d->receiver = receiver;
     d->hasReceiver = receiver != nullptr;
     d->handlers = std::move(handlers);
+    d->exam = exam;
     m_downloads.emplace(id, d);
+    if (exam)
+        urgentWaiting(1);
     std::weak_ptr<Download> weak = d;
 
     const auto fail = [weak](bool begun, const QString &why) {
@@ -531,6 +542,8 @@ void ServerApi::downloadEnded(quint64 id)
 {
     // Deferred: the download may be ending from inside one of its own callbacks.
     QTimer::singleShot(0, this, [this, id] {
+        if (const auto it = m_downloads.find(id); it != m_downloads.end() && it->second->exam)
+            urgentWaiting(-1);
         m_downloads.erase(id);
         if (m_calls.empty() && m_downloads.empty())
             emit settled();

@@ -140,13 +140,14 @@ public:
     // A download streamed into memory, sent with no headers at all. The wait
     // for the answer to begin is limited to `beginLimitMs`; after that the
     // transfer is ended. `secret` (a token in the path) never reaches a log.
+    // `exam`: the exam's own (the listening audio), which the stream yields to.
     std::shared_ptr<Unduhan> unduh(const QString &address, QObject *receiver, UnduhanHandlers handlers,
                                    int beginLimitMs, const QString &secret = {},
-                                   qint64 maxBytes = kMaxDownloadBytes);
+                                   qint64 maxBytes = kMaxDownloadBytes, bool exam = false);
 
     // Requests and downloads whose answer (or failure) has not been handled yet.
     int inFlight() const { return int(m_calls.size() + m_downloads.size()); }
-    // Urgent requests (the exam's) being waited for.
+    // Urgent requests and exam downloads (the exam's) being waited for.
     bool examWaiting() const { return m_urgentWaiting > 0; }
     // Request records alive in the process; equal to inFlight() unless one leaked.
     static int liveCalls();
@@ -189,6 +190,7 @@ private:
     quint64 m_nextId = 1;
     void downloadEnded(quint64 id);
     void countUrgent(Call &call, bool waiting);
+    void urgentWaiting(int delta);
     int m_urgentWaiting = 0;
     std::map<quint64, std::unique_ptr<Call>> m_calls;
     std::map<quint64, std::shared_ptr<Download>> m_downloads;

@@ -36,6 +36,26 @@ private slots:
         QCOMPARE(stream->yields, (QList<bool>{false, true, false}));
     }
 
+    // The listening audio too: the stream yields while it comes.
+    void streamYieldsToTheAudio()
+    {
+        m_server = std::make_unique<DemoServer>();
+        QVERIFY(m_server->isRunning());
+        AppView view(m_server->baseUrl());
+        m_server->signInApp();
+        auto owned = std::make_shared<FakeCameraController>();
+        FakeCameraController *stream = owned.get();
+        ZevaCamera::instance().setController(owned);
+        const auto release = qScopeGuard([] { ZevaCamera::instance().release(); });
+        QVERIFY(m_server->setFault("api/ujian/media/*", "delay", {{"ms", "300"}, {"times", "1"}}));
+        QVERIFY(view.load());
+        Navigator::instance().replace(Layar::Ujian, {{"ujianId", "21"}, {"dokumen", teks(dokumen(*m_server, 0))}});
+        QTRY_COMPARE(view.currentName(), QStringLiteral("Ujian"));
+        QTRY_COMPARE(stream->yields, (QList<bool>{false, true}));
+        QTRY_COMPARE(ModulUjian::instance().suara(), ModulUjian::Playing);
+        QTRY_COMPARE(stream->yields, (QList<bool>{false, true, false}));
+    }
+
     // A line that drops: the failed save says so once and the screen marks
     // the answer unsaved; when the server answers again the answer is sent
     // again without a press, once, and the screen moves on. A candidate who
