@@ -78,8 +78,13 @@ void UjianState::lookForTheServer()
 
 void UjianState::sendUnsavedAgain()
 {
-    if (!m_unsaved || !m_dibuka || m_saving)
+    if (!m_unsaved || !m_dibuka)
         return;
+    // Not beside a save or the section's finish on their way: later.
+    if (m_saving || m_finishInFlight != 0) {
+        m_probe.start(probeDelayMs(m_probeStep));
+        return;
+    }
     const Soal *s = sekarang();
     // Only for the question it was pressed for, still on screen with that
     // choice: a candidate who moved on or chose again presses again.
