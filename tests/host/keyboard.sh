@@ -20,7 +20,13 @@ drive() {
   if command -v orca > /dev/null; then
     /usr/bin/python3 "$here/orca_logged.py" "$work/orca.debug" > "$work/orca.log" 2>&1 &
     reader=$!
-    export ORCA_DEBUG=$work/orca.debug
+    for _ in $(seq 100); do [ -s "$work/orca.debug" ] && break; sleep 0.1; done
+    if [ -s "$work/orca.debug" ] && kill -0 "$reader" 2> /dev/null; then
+      export ORCA_DEBUG=$work/orca.debug
+    else
+      echo "NOTE: Orca did not start here; what it would say is not checked"
+      cat "$work/orca.log"
+    fi
   fi
   QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$zevanta" --settings "$work/zevanta.ini" > "$work/zevanta.log" 2>&1 &
   local client=$! status=0
