@@ -20,8 +20,9 @@ drive() {
   if command -v orca > /dev/null; then
     /usr/bin/python3 "$here/orca_logged.py" "$work/orca.debug" > "$work/orca.log" 2>&1 &
     reader=$!
-    for _ in $(seq 100); do [ -s "$work/orca.debug" ] && break; sleep 0.1; done
-    if [ -s "$work/orca.debug" ] && kill -0 "$reader" 2> /dev/null; then
+    # Ready once it has said so; the client starts after that.
+    for _ in $(seq 300); do grep -q "SPEECH OUTPUT: 'Screen reader on" "$work/orca.debug" 2> /dev/null && break; sleep 0.1; done
+    if grep -q "SPEECH OUTPUT: 'Screen reader on" "$work/orca.debug" 2> /dev/null && kill -0 "$reader" 2> /dev/null; then
       export ORCA_DEBUG=$work/orca.debug
     else
       echo "NOTE: Orca did not start here; what it would say is not checked"
@@ -36,4 +37,8 @@ drive() {
 }
 export -f drive
 export zevanta work here
-with_atspi drive || { echo "--- client log"; cat "$work/zevanta.log"; exit 1; }
+with_atspi drive || {
+  echo "--- client log"; cat "$work/zevanta.log"
+  [ -f "$work/orca.log" ] && { echo "--- Orca's output"; tail -20 "$work/orca.log"; }
+  exit 1
+}
