@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <chrono>
-#include <ctime>
 #include <thread>
 
 namespace {
@@ -65,6 +64,15 @@ std::optional<Fault> Faults::take(const std::string &route)
     return f;
 }
 
+std::string httpDate(std::time_t at)
+{
+    char text[64];
+    std::tm utc{};
+    gmtime_r(&at, &utc);
+    std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &utc);
+    return text;
+}
+
 void Faults::answer(const std::string &route, const httplib::Request &req, httplib::Response &res,
                     const std::function<void(const httplib::Request &, httplib::Response &)> &handler)
 {
@@ -84,12 +92,7 @@ void Faults::answer(const std::string &route, const httplib::Request &req, httpl
 
     if (f.mode == "clock") {
         handler(req, res);
-        char text[64];
-        const std::time_t at = std::time(nullptr) + f.ms / 1000;
-        std::tm utc{};
-        gmtime_r(&at, &utc);
-        std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &utc);
-        res.set_header("Date", text);
+        res.set_header("Date", httpDate(std::time(nullptr) + f.ms / 1000));
     } else if (f.mode == "delay") {
         sleep();
         handler(req, res);

@@ -25,6 +25,7 @@
 #include <httplib.h>
 
 #include <condition_variable>
+#include <ctime>
 
 #include <functional>
 #include <map>
@@ -41,6 +42,9 @@ struct Fault {
     int times = -1; // -1: until cleared
     long long bytes = 0; // "big": the size of the answer
 };
+
+// `at` as an HTTP Date header's value: "Tue, 15 Dec 2026 20:47:28 GMT".
+std::string httpDate(std::time_t at);
 
 class Faults {
 public:

@@ -56,14 +56,8 @@ int main(int argc, char *argv[])
         addRoutes(server, backend);
         // Every answer carries its time, as real servers' do (clients compare clocks with it).
         server.set_post_routing_handler([](const httplib::Request &, httplib::Response &res) {
-            if (!res.has_header("Date")) {
-                char text[64];
-                const std::time_t now = std::time(nullptr);
-                std::tm utc{};
-                gmtime_r(&now, &utc);
-                std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &utc);
-                res.set_header("Date", text);
-            }
+            if (!res.has_header("Date"))
+                res.set_header("Date", httpDate(std::time(nullptr)));
         });
         // Runs once an answer has been written: "hold" faults wait for it.
         server.set_logger([&faults](const httplib::Request &, const httplib::Response &) { faults.answered(); });

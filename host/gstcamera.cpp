@@ -387,28 +387,27 @@ void GstCameraController::setYield(bool yielding)
     applyBitrate();
 }
 
+GstElement *GstCameraController::encoder() const
+{
+    return m_publish ? gst_bin_get_by_name(GST_BIN(m_publish), "enc") : nullptr;
+}
+
 void GstCameraController::applyBitrate()
 {
-    if (!m_publish)
-        return;
     // x264enc takes a new rate while it plays.
-    GstElement *encoder = gst_bin_get_by_name(GST_BIN(m_publish), "enc");
-    if (!encoder)
-        return;
-    g_object_set(encoder, "bitrate", guint(m_yielding ? kYieldKbps : kVideoKbps), nullptr);
-    gst_object_unref(encoder);
+    if (GstElement *enc = encoder()) {
+        g_object_set(enc, "bitrate", guint(m_yielding ? kYieldKbps : kVideoKbps), nullptr);
+        gst_object_unref(enc);
+    }
 }
 
 int GstCameraController::videoBitrate() const
 {
-    if (!m_publish)
-        return 0;
-    GstElement *encoder = gst_bin_get_by_name(GST_BIN(m_publish), "enc");
-    if (!encoder)
-        return 0;
     guint kbps = 0;
-    g_object_get(encoder, "bitrate", &kbps, nullptr);
-    gst_object_unref(encoder);
+    if (GstElement *enc = encoder()) {
+        g_object_get(enc, "bitrate", &kbps, nullptr);
+        gst_object_unref(enc);
+    }
     return int(kbps);
 }
 

@@ -81,6 +81,7 @@ private:
     GstElement *m_publish = nullptr;
     bool m_yielding = false;
     void applyBitrate();
+    GstElement *encoder() const; // the stream's encoder, referenced; nullptr without one
     bool m_initialized = false;
     bool m_streaming = false;
     Done m_startDone;

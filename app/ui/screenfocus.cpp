@@ -21,19 +21,13 @@ QQuickItem *headerTitleItem(QQuickItem *screen)
     return nullptr;
 }
 
-// The attached Accessible property `name` of item ("role", "name"), through
-// the item's own context, whose imports know the Accessible type.
+// The item's attached Accessible property `name` ("role", "name"), reached
+// through the item's own context, whose imports know the Accessible type.
 QQmlProperty accessible(QQuickItem *item, const char *name)
 {
     return QQmlProperty(item, QStringLiteral("Accessible.") + QLatin1String(name), qmlContext(item));
 }
 } // namespace
-
-QString ScreenFocus::headerTitle(QQuickItem *screen)
-{
-    QQuickItem *title = screen ? headerTitleItem(screen) : nullptr;
-    return title ? title->property("text").toString().trimmed() : QString();
-}
 
 void ScreenFocus::setScreen(QQuickItem *screen)
 {

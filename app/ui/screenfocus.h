@@ -23,9 +23,6 @@ public:
     QQuickItem *screen() const { return m_screen; }
     void setScreen(QQuickItem *screen);
 
-    // The title a screen's header shows; empty without a header.
-    static QString headerTitle(QQuickItem *screen);
-
 signals:
     void screenChanged();
 

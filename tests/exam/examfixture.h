@@ -121,6 +121,13 @@ inline void jawab(UjianState &u, int i)
     QVERIFY(waitSettled());
 }
 
+// The exam state of the screen shown, once the screen has settled; nullptr
+// when it does not settle or shows no exam.
+inline UjianState *examOf(AppView &view)
+{
+    return view.settle() ? view.currentItem()->findChild<UjianState *>() : nullptr;
+}
+
 // The object name of what has the keyboard focus; empty for nothing.
 inline QString focusName(const AppView &view)
 {

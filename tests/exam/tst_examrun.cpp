@@ -24,8 +24,7 @@ private slots:
         QVERIFY(m_server->get("api/ujian/simpan/21/2/7/20", Link::instance().token()));
         masukujian("21");
         QTRY_COMPARE(view.currentName(), QStringLiteral("Ujian"));
-        QVERIFY(view.settle());
-        auto *u = view.currentItem()->findChild<UjianState *>();
+        auto *u = examOf(view);
         QVERIFY(u);
         QCOMPARE(u->namaKategori(), QStringLiteral("Reading Comprehension"));
         const QStringList faults = {"", "delay", "status", "", "delay"};

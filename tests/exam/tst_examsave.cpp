@@ -20,8 +20,7 @@ private slots:
         auto screen = ujianDiLayar(1);
         QVERIFY(screen);
         AppView &view = *screen;
-        QVERIFY(view.settle());
-        auto *u = view.currentItem()->findChild<UjianState *>();
+        auto *u = examOf(view);
         QVERIFY(u);
         auto owned = std::make_shared<FakeCameraController>();
         FakeCameraController *stream = owned.get();
@@ -72,8 +71,7 @@ private slots:
         auto screen = ujianDiLayar(1);
         QVERIFY(screen);
         AppView &view = *screen;
-        QVERIFY(view.settle());
-        auto *u = view.currentItem()->findChild<UjianState *>();
+        auto *u = examOf(view);
         QVERIFY(u);
         QQuickItem *mark = view.find("belumTersimpan");
         QVERIFY(mark);
@@ -117,8 +115,7 @@ private slots:
         auto screen = ujianDiLayar(1);
         QVERIFY(screen);
         AppView &view = *screen;
-        QVERIFY(view.settle());
-        auto *u = view.currentItem()->findChild<UjianState *>();
+        auto *u = examOf(view);
         QVERIFY(u);
         ServerApi::instance().setTimeLimit(1000);
         // The answer comes 2.8 s after the save, 0.3 s after the program
@@ -428,8 +425,7 @@ private slots:
         auto screen = ujianDiLayar(1);
         QVERIFY(screen);
         AppView &view = *screen;
-        QVERIFY(view.settle());
-        auto *u = view.currentItem()->findChild<UjianState *>();
+        auto *u = examOf(view);
         QVERIFY(u);
         const int stuck = int(HttpsTransport::kMaxTransfers) + 2;
         QVERIFY(m_server->setFault("api/download/bank_soal/*", "delay",

@@ -39,8 +39,7 @@ private slots:
         auto screen = ujianDiLayar(1);
         QVERIFY(screen);
         AppView &view = *screen;
-        QVERIFY(view.settle());
-        auto *u = view.currentItem()->findChild<UjianState *>();
+        auto *u = examOf(view);
         QVERIFY(u);
         QCOMPARE(view.find("persen")->property("text").toString(), QStringLiteral("0.0 %"));
         QVERIFY(view.find("tombolLewati")->isVisible());
@@ -128,8 +127,7 @@ private slots:
         auto screen = ujianDiLayar(1);
         QVERIFY(screen);
         AppView &view = *screen;
-        QVERIFY(view.settle());
-        auto *u = view.currentItem()->findChild<UjianState *>();
+        auto *u = examOf(view);
         QVERIFY(u);
         view.press(Qt::Key_A);
         QQuickItem *lewati = view.find("tombolLewati");
@@ -170,8 +168,7 @@ private slots:
         auto screen = ujianDiLayar(1);
         QVERIFY(screen);
         AppView &view = *screen;
-        QVERIFY(view.settle());
-        auto *u = view.currentItem()->findChild<UjianState *>();
+        auto *u = examOf(view);
         QVERIFY(u);
         view.press(Qt::Key_Return); // nothing chosen
         QTRY_COMPARE(Dialogs::instance().topContent(), QStringLiteral("Kamu belum jawab"));
@@ -210,8 +207,7 @@ private slots:
         auto screen = ujianDiLayar(1);
         QVERIFY(screen);
         AppView &view = *screen;
-        QVERIFY(view.settle());
-        auto *u = view.currentItem()->findChild<UjianState *>();
+        auto *u = examOf(view);
         QVERIFY(u);
         QTRY_COMPARE(focusName(view), QStringLiteral("teksSoal"));
         view.press(Qt::Key_Tab);
@@ -262,8 +258,7 @@ private slots:
         auto screen = ujianDiLayar(1);
         QVERIFY(screen);
         AppView &view = *screen;
-        QVERIFY(view.settle());
-        auto *u = view.currentItem()->findChild<UjianState *>();
+        auto *u = examOf(view);
         QVERIFY(u);
         for (int n = 1; n <= 4; ++n) {
             if (mouse)

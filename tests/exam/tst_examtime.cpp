@@ -211,8 +211,7 @@ private slots:
         auto screen = ujianDiLayar(1);
         QVERIFY(screen);
         AppView &view = *screen;
-        QVERIFY(view.settle());
-        auto *u = view.currentItem()->findChild<UjianState *>();
+        auto *u = examOf(view);
         QVERIFY(u);
         view.press(Qt::Key_Escape);
         QCOMPARE(Dialogs::instance().topTitle(), QStringLiteral("Keluar Ujian"));

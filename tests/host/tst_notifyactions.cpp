@@ -45,10 +45,10 @@ public slots:
         m_calls.append({app, icon, summary, actions, hints});
         return ++m_next;
     }
-    QString GetServerInformation(QString &vendor, QString &version, QString &spec)
+    QString GetServerInformation(QString &vendor, QString &version, QString &protocol)
     {
         vendor = QStringLiteral("tests");
-        version = spec = QStringLiteral("1.2");
+        version = protocol = QStringLiteral("1.2");
         return QStringLiteral("fake");
     }
 
