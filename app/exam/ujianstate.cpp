@@ -38,64 +38,26 @@ UjianState::UjianState(QObject *parent)
     connect(&ModulUjian::instance(), &ModulUjian::changed, this, &UjianState::suaraChanged);
     m_countdown.setHabis([this] { habis(); });
     m_countdown.setMacet([this] { gambar(); });
-    m_probe.setSingleShot(true);
-    connect(&m_probe, &QTimer::timeout, this, &UjianState::lookForTheServer);
+    connect(&m_saver, &AnswerSaver::saved, this, &UjianState::onSaved);
+    connect(&m_saver, &AnswerSaver::notSaved, this, [this] { akhiriSimpan({}, m_savingNo, false); });
+    connect(&m_saver, &AnswerSaver::savedLate, this, &UjianState::onSavedLate);
+    connect(&m_saver, &AnswerSaver::serverAnswers, this, &UjianState::onServerAnswers);
+    connect(&m_saver, &AnswerSaver::unsavedChanged, this, &UjianState::changed);
 }
 
-int UjianState::probeDelayMs(int step)
+void UjianState::onServerAnswers(const AnswerSaver::Answer &a)
 {
-    // 1, 2, 4, 8, 16 s, then every 20 s.
-    return step < 5 ? 1000 << step : 20000;
-}
-
-void UjianState::lookForTheServer()
-{
-    if (!m_unsaved || !m_dibuka || m_probing)
+    // Not beside the section's finish on its way: at the next look.
+    if (m_finishInFlight != 0)
         return;
-    if (m_saving) { // a press is on its way: it tells
-        m_probe.start(probeDelayMs(m_probeStep));
-        return;
-    }
-    m_probing = true;
-    ApiOptions options = ApiOptions::silent();
-    options.timeLimitMs = 5000;
-    options.onFailure = [this] {
-        m_probing = false;
-        m_probeStep = std::min(m_probeStep + 1, 5);
-        if (m_unsaved)
-            m_probe.start(probeDelayMs(m_probeStep));
-    };
-    ServerApi::instance().get(
-        Link::instance().alamat(QStringLiteral("api/kontak")), this,
-        [this](const ApiReply &) {
-            // Any answer: the server can be reached again.
-            m_probing = false;
-            sendUnsavedAgain();
-            return true;
-        },
-        options);
-}
-
-void UjianState::sendUnsavedAgain()
-{
-    if (!m_unsaved || !m_dibuka)
-        return;
-    // Not beside a save or the section's finish on their way: later.
-    if (m_saving || m_finishInFlight != 0) {
-        m_probe.start(probeDelayMs(m_probeStep));
-        return;
-    }
     const Soal *s = sekarang();
     // Only for the question it was pressed for, still on screen with that
     // choice: a candidate who moved on or chose again presses again.
-    if (!s || s->id != m_unsaved->soalId || m_chosen != m_unsaved->jawaban) {
-        qCInfo(lcExam) << "unsaved answer to question" << m_unsaved->soalId << "not sent again: the screen moved on";
-        m_unsaved.reset();
-        emit changed();
+    if (!s || s->id != a.soalId || m_chosen != a.jawaban) {
+        m_saver.forgetUnsaved();
         return;
     }
     qCInfo(lcExam) << "the server answers again; the answer to question" << s->id << "is sent again";
-    m_probeStep = std::min(m_probeStep + 1, 5);
     simpan(s->id, *m_chosen, s->questcollId, s->categoryId);
 }
 
@@ -126,6 +88,7 @@ void UjianState::buka(const QString &id, const QString &dokumen)
         return;
     }
     m_id = id;
+    m_saver.setExam(id);
     m_dok = *dok;
     m_dibuka = true;
     modul.layar = this;
@@ -315,144 +278,47 @@ void UjianState::simpanTombol()
 
 void UjianState::simpan(qint64 id, qint64 jawaban, qint64 questcollId, qint64 categoryId)
 {
-    if (m_saving || !m_dibuka)
+    if (m_saver.saving() || !m_dibuka)
         return;
-    m_saving = true;
+    m_savingNo = m_currentNo;
     ModulUjian::instance().setZawarudo(true);
-    const int savedNo = m_currentNo;
-    const quint64 seq = ++m_saveSeq;
-    const QString alamat = alamatJawab(id, jawaban, questcollId, categoryId);
-
-    ApiOptions options;
-    options.urgent = true;
-    options.failureDialog = false; // shown here, once until a save succeeds
-    options.readAfter401 = true;
-    options.onFailure = [this, seq, savedNo, id, jawaban] {
-        qCInfo(lcExam) << "answer to question" << id << "not saved: no answer from the server";
-        if (!m_saving || seq != m_saveSeq)
-            return;
-        if (!m_errorShown)
-            Dialogs::instance().noInternet();
-        m_errorShown = true;
-        // Sent again by itself once the server answers again.
-        if (!m_unsaved || m_unsaved->soalId != id || m_unsaved->jawaban != jawaban)
-            m_probeStep = 0;
-        m_unsaved = Unsaved{id, jawaban};
-        m_probe.start(probeDelayMs(m_probeStep));
-        akhiriSimpan({}, savedNo, false);
-    };
-    ServerApi::instance().get(
-        alamat, this,
-        [this, seq, savedNo, id, jawaban](const ApiReply &reply) {
-            const bool aktif = m_saving && seq == m_saveSeq;
-            if (reply.status == 401) {
-                if (aktif)
-                    akhiriSimpan({}, savedNo, false);
-                return true;
-            }
-            const Hasil hasil(reply.object());
-            if (!aktif) {
-                // The wait for this save had ended, but the server did record
-                // the answer: show it as saved, without moving on; unless a
-                // save sent later has already succeeded for this question.
-                if (!hasil.is(u"success"))
-                    return true;
-                // A late success is a success: the next failure is shown again.
-                m_errorShown = false;
-                if (m_unsaved && m_unsaved->soalId == id && m_unsaved->jawaban == jawaban)
-                    m_unsaved.reset(); // the server has it after all
-                if (catatBerhasil(id, seq, jawaban)) {
-                    for (int n = 1; n <= jumlahSoal(); ++n)
-                        if (m_dok.soal(n).id == id)
-                            m_dok.soal(n).dijawab = jawaban;
-                    gambar();
-                }
-                return true;
-            }
-            Langkah l;
-            // Answered: nothing waits to be sent again (a refusal is shown
-            // and pressed again, as before).
-            m_unsaved.reset();
-            m_probe.stop();
-            if (!hasil.is(u"success")) {
-                qCInfo(lcExam) << "answer to question" << id << "not taken by the server";
-                if (!m_errorShown)
-                    Dialogs::instance().noResult(kTidakTerjadi);
-                m_errorShown = true;
-                akhiriSimpan(l, savedNo, false);
-                return true;
-            }
-            m_errorShown = false;
-            l.stopSuara = true;
-            qCInfo(lcExam) << "answer to question" << id << "saved";
-            catatBerhasil(id, seq, jawaban);
-            m_dok.soal(savedNo).dijawab = jawaban;
-            if (m_currentNo < jumlahSoal()) {
-                // Methods 0 and 1 move exactly one question on; others stay,
-                // unless the question has audio.
-                if (m_dok.method == 0 || m_dok.method == 1) {
-                    ++m_currentNo;
-                    if (m_dok.soal(m_currentNo).adaSuara())
-                        l.suaraBerikut = m_dok.soal(m_currentNo).id;
-                } else if (m_dok.soal(m_currentNo).adaSuara()) {
-                    ++m_currentNo;
-                    // Only audio that exists is fetched: a question without
-                    // any would leave the clock waiting for a download.
-                    if (m_dok.soal(m_currentNo).adaSuara())
-                        l.suaraBerikut = m_dok.soal(m_currentNo).id;
-                }
-                l.hapusWaktu = m_dok.method == 1;
-            } else {
-                l.terakhir = true;
-            }
-            akhiriSimpan(l, savedNo, true);
-            return true;
-        },
-        options);
+    m_saver.save({id, jawaban, questcollId, categoryId});
 }
 
-QString UjianState::alamatJawab(qint64 id, qint64 jawaban, qint64 questcollId, qint64 categoryId) const
+void UjianState::onSaved(const AnswerSaver::Answer &a)
 {
-    return Link::instance().alamat(
-        QStringLiteral("api/ujian/jawab/%1/%2/%3/%4/%5").arg(m_id).arg(categoryId).arg(questcollId).arg(id).arg(jawaban));
+    const int savedNo = m_savingNo;
+    Langkah l;
+    l.stopSuara = true;
+    m_dok.soal(savedNo).dijawab = a.jawaban;
+    if (m_currentNo < jumlahSoal()) {
+        // Methods 0 and 1 move exactly one question on; others stay,
+        // unless the question has audio.
+        if (m_dok.method == 0 || m_dok.method == 1) {
+            ++m_currentNo;
+            if (m_dok.soal(m_currentNo).adaSuara())
+                l.suaraBerikut = m_dok.soal(m_currentNo).id;
+        } else if (m_dok.soal(m_currentNo).adaSuara()) {
+            ++m_currentNo;
+            // Only audio that exists is fetched: a question without
+            // any would leave the clock waiting for a download.
+            if (m_dok.soal(m_currentNo).adaSuara())
+                l.suaraBerikut = m_dok.soal(m_currentNo).id;
+        }
+        l.hapusWaktu = m_dok.method == 1;
+    } else {
+        l.terakhir = true;
+    }
+    akhiriSimpan(l, savedNo, true);
 }
 
-bool UjianState::catatBerhasil(qint64 soalId, quint64 seq, qint64 jawaban)
+void UjianState::onSavedLate(qint64 soalId, qint64 jawaban)
 {
-    auto it = m_berhasil.find(soalId);
-    if (it == m_berhasil.end() || it->seq < seq) {
-        m_berhasil.insert(soalId, {seq, jawaban, false});
-        return true;
-    }
-    // An older save's success after a newer one's: the server may now hold
-    // the older answer. The newest answer, the one shown, goes again once.
-    if (!it->diulang) {
-        it->diulang = true;
-        kirimUlang(soalId, it->jawaban);
-    }
-    return false;
-}
-
-void UjianState::kirimUlang(qint64 soalId, qint64 jawaban)
-{
-    for (const Soal &s : std::as_const(m_dok.questions)) {
-        if (s.id != soalId)
-            continue;
-        qCDebug(lcExam) << "UjianState: an older answer arrived late; sending the newest again for question" << soalId;
-        ServerApi::instance().get(
-            alamatJawab(s.id, jawaban, s.questcollId, s.categoryId), this,
-            [soalId](const ApiReply &reply) {
-                if (!Hasil(reply.object()).is(u"success"))
-                    qCDebug(lcExam) << "UjianState: the newest answer was not taken again for question" << soalId;
-                return true;
-            },
-            [] {
-                ApiOptions o = ApiOptions::silent();
-                o.urgent = true;
-                return o;
-            }());
-        return;
-    }
+    // Shown as saved, without moving on.
+    for (int n = 1; n <= jumlahSoal(); ++n)
+        if (m_dok.soal(n).id == soalId)
+            m_dok.soal(n).dijawab = jawaban;
+    gambar();
 }
 
 void UjianState::akhiriSimpan(const Langkah &l, int savedNo, bool berhasil)
@@ -480,7 +346,6 @@ void UjianState::akhiriSimpan(const Langkah &l, int savedNo, bool berhasil)
     }
     if (l.terakhir)
         siap();
-    m_saving = false;
 }
 
 void UjianState::lewati()

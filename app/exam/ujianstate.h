@@ -6,15 +6,14 @@
 // ends the section.
 
 #include "appexport.h"
+#include "exam/answersaver.h"
 #include "exam/dokumenujian.h"
 #include "exam/suaraujian.h"
 #include "exam/ujianw.h"
 #include "ui/daftarmodel.h"
 
-#include <QHash>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -100,14 +99,12 @@ public:
     bool adaLewati() const { return m_dok.method != 1 && m_currentNo < jumlahSoal(); }
     QVariant chosenAnswer() const { return m_chosen ? QVariant(*m_chosen) : QVariant(); }
     int chosenIndex() const;
-    bool unsaved() const { return m_unsaved.has_value(); }
-    // The waits between looks for the server while an answer is unsaved.
-    static int probeDelayMs(int step);
+    bool unsaved() const { return m_saver.unsaved().has_value(); }
     bool resumeOverlay() const { return m_resumeOverlay; }
     bool previewSmall() const { return m_previewSmall; }
     bool streaming() const { return m_dok.streaming; }
     int leaveCount() const { return m_leaveCount; }
-    bool saving() const { return m_saving; }
+    bool saving() const { return m_saver.saving(); }
     DaftarModel *pilihan() { return &m_pilihan; }
     DaftarModel *nomor() { return &m_nomor; }
     UjianwState *countdown() { return &m_countdown; }
@@ -126,15 +123,10 @@ signals:
 private:
     struct Langkah;
     void akhiriSimpan(const Langkah &l, int savedNo, bool berhasil);
-    QString alamatJawab(qint64 id, qint64 jawaban, qint64 questcollId, qint64 categoryId) const;
-    // Records a successful save; false when a save sent later has already
-    // succeeded for the same question (the newest answer is then sent again).
-    bool catatBerhasil(qint64 soalId, quint64 seq, qint64 jawaban);
-    void kirimUlang(qint64 soalId, qint64 jawaban);
-    // After a save found no server: looks for it with growing waits, then
-    // sends the unsaved answer again, once per look that finds it.
-    void lookForTheServer();
-    void sendUnsavedAgain();
+    void onSaved(const AnswerSaver::Answer &a);
+    void onSavedLate(qint64 soalId, qint64 jawaban);
+    // The server answers again after a press found none.
+    void onServerAnswers(const AnswerSaver::Answer &a);
     void jadikanSekarang(int n);
     void gambar();
     // This exam is the screen shown (not one replaced, nor going away).
@@ -154,9 +146,8 @@ private:
     int m_leaveCount = 0;
     bool m_diLuar = false;
     bool m_resumeOverlay = false;
-    bool m_saving = false;
-    quint64 m_saveSeq = 0;
-    bool m_errorShown = false;
+    AnswerSaver m_saver;
+    int m_savingNo = 0; // the question's place when its save was pressed
     std::optional<int> m_konfirmasi; // the finish confirmation's dialog
     // Dialogs that ask or tell the candidate something about the section
     // (not failures): they close when the section's time is up.
@@ -164,27 +155,9 @@ private:
     bool m_previewSmall = false;
     quint64 m_finishSeq = 0;
     quint64 m_finishInFlight = 0; // the tag of the finish on its way; 0 for none
-    // The newest successful save per question identifier.
-    struct Berhasil {
-        quint64 seq = 0;
-        qint64 jawaban = 0;
-        bool diulang = false; // already sent again once
-    };
-    QHash<qint64, Berhasil> m_berhasil;
     DaftarModel m_pilihan{{"huruf", "teks", "dipilih"}};
     DaftarModel m_nomor{{"nomor", "keadaan", "dijawab"}};
     UjianwState m_countdown;
-    // The newest pressed answer that found no server (no answer at all, not
-    // a refusal): sent again by itself when the server answers again, while
-    // its question is on screen with that choice.
-    struct Unsaved {
-        qint64 soalId = 0;
-        qint64 jawaban = 0;
-    };
-    std::optional<Unsaved> m_unsaved;
-    QTimer m_probe;
-    int m_probeStep = 0;
-    bool m_probing = false; // a look is on its way
     // The current question's plain text, made once per question.
     mutable QString m_textOf; // the HTML it was made from
     mutable QString m_text;
