@@ -28,6 +28,11 @@ struct HttpRequest {
     // `received` with the byte count so far, at most every 100 ms.
     std::function<void(int status, qint64 length)> begun;
     std::function<void(qint64 bytes)> received;
+    // Above 0: asks for the body from this byte on ("Range: bytes=N-").
+    qint64 rangeFrom = 0;
+    // A transfer broken mid-body keeps what it received in the result's
+    // body, with the status and Content-Range of the answer.
+    bool keepPartial = false;
     // Set to end the transfer; it then finishes with an error.
     std::shared_ptr<std::atomic<bool>> cancelled;
     // Starts at once whatever else is in flight, never waiting for a free
@@ -48,6 +53,7 @@ struct HttpResult {
     int status = 0;
     QByteArray contentType;
     QByteArray date; // the answer's Date header, as sent; "" when none
+    QByteArray contentRange; // "bytes 100-199/200" of a partial answer; "" when none
     // With HttpRequest::certificate: the server's own certificate, as the TLS
     // library prints them ("CN = ...", "Dec 15 20:47:28 2027 GMT").
     QByteArray certSubject;

@@ -430,6 +430,8 @@ struct ServerApi::Download : Unduhan {
     ServerApi *api = nullptr;
     quint64 id = 0;
     QString path; // for debug lines, the secret masked
+    QByteArray address;
+    qint64 maxBytes = 0;
     QPointer<QObject> receiver;
     bool hasReceiver = false;
     UnduhanHandlers handlers;
@@ -438,6 +440,13 @@ struct ServerApi::Download : Unduhan {
     QTimer beginTimer;
     bool hasBegun = false;
     bool ended = false;
+    qint64 length = -1; // as the first answer declared it
+    // What earlier transfers of a resumed download brought, and what the
+    // one on its way asked for (0: the whole body).
+    QByteArray kept;
+    qint64 asked = 0;
+    int fruitless = 0; // resumes in a row that brought nothing new
+    QTimer resumeTimer;
 
     bool begun() const override { return hasBegun; }
     void batal() override
@@ -453,9 +462,26 @@ struct ServerApi::Download : Unduhan {
         ended = true;
         cancelled->store(true);
         beginTimer.stop();
+        resumeTimer.stop();
         api->downloadEnded(id);
     }
     bool live() const { return !ended && (!hasReceiver || receiver); }
+    // A partial answer ("bytes N-M/L") that goes on exactly where `kept` ends.
+    bool continues(const HttpResult &r) const
+    {
+        if (r.status != 206)
+            return false;
+        const QByteArray range = r.contentRange.trimmed();
+        if (!range.startsWith("bytes "))
+            return false;
+        const qsizetype dash = range.indexOf('-'), slash = range.indexOf('/');
+        if (dash < 0 || slash < dash)
+            return false;
+        bool startOk = false, totalOk = false;
+        const qint64 start = range.mid(6, dash - 6).toLongLong(&startOk);
+        const qint64 total = range.mid(slash + 1).toLongLong(&totalOk);
+        return startOk && totalOk && start == asked && total == length;
+    }
 };
 
 std::shared_ptr<Unduhan> ServerApi::unduh(const QString &address, QObject *receiver, UnduhanHandlers handlers,
@@ -468,6 +494,8 @@ std::shared_ptr<Unduhan> ServerApi::unduh(const QString &address, QObject *recei
     d->path = pathOf(address);
     if (!secret.isEmpty())
         d->path.replace(secret, QStringLiteral("…"));
+    d->address = address.toUtf8();
+    d->maxBytes = maxBytes;
     d->receiver = receiver;
     d->hasReceiver = receiver != nullptr;
     d->handlers = std::move(handlers);
@@ -477,35 +505,62 @@ std::shared_ptr<Unduhan> ServerApi::unduh(const QString &address, QObject *recei
         urgentWaiting(1);
     std::weak_ptr<Download> weak = d;
 
-    const auto fail = [weak](bool begun, const QString &why) {
-        const auto d = weak.lock();
-        if (!d || d->ended)
-            return;
-        qCDebug(lcApi).noquote() << "ServerApi: download failed:" << d->path << "-" << why;
-        const bool live = d->live();
-        d->end();
-        if (live && d->handlers.gagal)
-            d->handlers.gagal(begun, why);
-    };
-
     const QUrl url(address);
     if (!url.isValid() || url.scheme() != u"https") {
-        QTimer::singleShot(0, this, [fail] { fail(false, QStringLiteral("not an HTTPS address")); });
+        QTimer::singleShot(0, this, [weak] { downloadFailed(weak, false, QStringLiteral("not an HTTPS address")); });
         return d;
     }
+    d->beginTimer.setSingleShot(true);
+    connect(&d->beginTimer, &QTimer::timeout, this, [weak, beginLimitMs] {
+        downloadFailed(weak, false, QStringLiteral("no answer within %1 ms").arg(beginLimitMs));
+    });
+    d->beginTimer.start(beginLimitMs);
+    d->resumeTimer.setSingleShot(true);
+    connect(&d->resumeTimer, &QTimer::timeout, this, [this, weak] {
+        if (const auto d = weak.lock(); d && !d->ended)
+            sendDownload(d);
+    });
+    sendDownload(d);
+    return d;
+}
 
+void ServerApi::downloadFailed(const std::weak_ptr<Download> &weak, bool begun, const QString &why)
+{
+    const auto d = weak.lock();
+    if (!d || d->ended)
+        return;
+    qCDebug(lcApi).noquote() << "ServerApi: download failed:" << d->path << "-" << why;
+    const bool live = d->live();
+    d->end();
+    if (live && d->handlers.gagal)
+        d->handlers.gagal(begun, why);
+}
+
+void ServerApi::sendDownload(const std::shared_ptr<Download> &d)
+{
+    std::weak_ptr<Download> weak = d;
+    d->asked = d->kept.size();
     HttpRequest request;
-    request.url = address.toUtf8();
+    request.url = d->address;
     request.cancelled = d->cancelled;
-    request.maxBytes = maxBytes;
+    request.maxBytes = d->maxBytes - d->asked;
     request.maxTimeS = kMaxDownloadS;
-    request.begun = [weak, fail](int status, qint64 length) {
+    request.rangeFrom = d->asked;
+    request.keepPartial = true;
+    request.begun = [weak](int status, qint64 length) {
         const auto d = weak.lock();
         if (!d || d->ended)
             return;
         if (status < 200 || status > 299)
-            return fail(true, QStringLiteral("status %1").arg(status));
+            return downloadFailed(weak, true, QStringLiteral("status %1").arg(status));
+        if (d->hasBegun) {
+            // A resumed download: a server that ignores the range sends it whole.
+            if (status != 206)
+                d->kept.clear(), d->asked = 0;
+            return;
+        }
         d->hasBegun = true;
+        d->length = length;
         d->beginTimer.stop();
         if (d->live() && d->handlers.mulai)
             d->handlers.mulai(length);
@@ -513,29 +568,56 @@ std::shared_ptr<Unduhan> ServerApi::unduh(const QString &address, QObject *recei
     request.received = [weak](qint64 bytes) {
         const auto d = weak.lock();
         if (d && d->hasBegun && d->live() && d->handlers.diterima)
-            d->handlers.diterima(bytes);
+            d->handlers.diterima(d->asked + bytes);
     };
-    m_transport.send(request, this, [weak, fail](const HttpResult &result) {
+    m_transport.send(request, this, [this, weak](const HttpResult &result) {
         const auto d = weak.lock();
         if (!d || d->ended)
             return;
-        if (!result.error.isEmpty())
-            return fail(d->hasBegun, result.error);
+        const bool resumed = d->asked > 0;
+        // What this transfer brought, where it fits after what was kept.
+        const bool fits = resumed ? d->continues(result) : result.status == 200 || result.status == 0;
+        if (!result.error.isEmpty()) {
+            // Broken mid-body on a line that may come back: go on from the
+            // last byte, where the server sends ranges; give up after three
+            // tries in a row that bring nothing.
+            const bool canResume = d->hasBegun && d->length > 0 && !result.tooLarge
+                                   && (result.body.isEmpty() || fits);
+            if (canResume && fits && !result.body.isEmpty()) {
+                d->kept.append(result.body);
+                d->fruitless = 0;
+            } else if (canResume) {
+                ++d->fruitless;
+            }
+            if (canResume && d->kept.size() == d->length) // whole, only the close was lost
+                return downloadDone(d, d->kept);
+            if (canResume && d->fruitless < 3) {
+                qCInfo(lcApi).noquote() << "ServerApi: download broken at" << d->kept.size() << "of" << d->length
+                                        << "bytes, resumed:" << d->path << "-" << result.error;
+                d->resumeTimer.start(d->fruitless == 0 ? 0 : 500);
+                return;
+            }
+            return downloadFailed(weak, d->hasBegun, result.error);
+        }
         if (result.status < 200 || result.status > 299)
-            return fail(true, QStringLiteral("status %1").arg(result.status));
-        qCDebug(lcApi).noquote() << "ServerApi:" << result.status << d->path << result.body.size() << "bytes";
-        const bool live = d->live();
-        d->end();
-        if (live && d->handlers.selesai)
-            d->handlers.selesai(result.body);
+            return downloadFailed(weak, true, QStringLiteral("status %1").arg(result.status));
+        QByteArray body = result.body;
+        if (resumed) {
+            if (!fits)
+                return downloadFailed(weak, true, QStringLiteral("a resumed answer that does not fit"));
+            body = d->kept + body;
+        }
+        qCDebug(lcApi).noquote() << "ServerApi:" << result.status << d->path << body.size() << "bytes";
+        downloadDone(d, body);
     });
+}
 
-    d->beginTimer.setSingleShot(true);
-    connect(&d->beginTimer, &QTimer::timeout, this, [fail, beginLimitMs] {
-        fail(false, QStringLiteral("no answer within %1 ms").arg(beginLimitMs));
-    });
-    d->beginTimer.start(beginLimitMs);
-    return d;
+void ServerApi::downloadDone(const std::shared_ptr<Download> &d, const QByteArray &body)
+{
+    const bool live = d->live();
+    d->end();
+    if (live && d->handlers.selesai)
+        d->handlers.selesai(body);
 }
 
 void ServerApi::downloadEnded(quint64 id)

@@ -178,6 +178,10 @@ private:
     void send(const QString &address, const std::optional<FormFields> &fields, QObject *receiver, Handler handler,
               ApiOptions options);
     void timedOut(quint64 id);
+    // One transfer of a download: the whole body, or the rest of it after a break.
+    void sendDownload(const std::shared_ptr<Download> &d);
+    static void downloadFailed(const std::weak_ptr<Download> &d, bool begun, const QString &why);
+    static void downloadDone(const std::shared_ptr<Download> &d, const QByteArray &body);
     int limitOf(const Call &call) const;
     void finished(quint64 id, const HttpResult &result);
     void fail(Call &call, const QString &why);

@@ -40,7 +40,9 @@ Column {
             height: Math.max(42 * options.s, label.implicitHeight + 14 * options.s)
             radius: 10 * options.s
             color: pointer.containsMouse ? Theme.hover : "transparent"
-            activeFocusOnTab: index === options.tabStop
+            // The one with the focus stays a stop until it lets go (Qt keeps
+            // it so anyway), then the binding gives the stop back.
+            activeFocusOnTab: index === options.tabStop || activeFocus
             Accessible.role: Accessible.RadioButton
             Accessible.name: huruf + ". " + teks
             Accessible.checkable: true

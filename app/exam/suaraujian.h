@@ -5,15 +5,19 @@
 
 #include "appexport.h"
 
+#include <QByteArray>
 #include <QObject>
+#include <memory>
 
 class AudioPlayer;
+class Unduhan;
 
 class APP_EXPORT SuaraUjian : public QObject {
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    explicit SuaraUjian(QObject *parent = nullptr);
+    ~SuaraUjian() override;
 
     // Fetch question `id`'s audio and play it; after a pause on the same
     // question's audio, resume.
@@ -23,12 +27,24 @@ public:
     void stop();
     void pause();
 
+    // Fetches question `id`'s audio ahead, while nothing of the exam's own
+    // is awaited: play(id) then plays it at once. One clip is kept.
+    void prefetch(qint64 id);
+
     static constexpr int kBatasMulaiMs = 60000;
 
 private:
+    void startPrefetch();
+    void cancelPrefetch();
     static AudioPlayer *pemutar();
     void tulisDanPutar(qint64 id, const QByteArray &body);
     // The question whose audio the player holds; -1 when none.
     qint64 m_idDiputar = -1;
     qint64 m_panjang = -1;
+    // The clip being fetched ahead (its question and transfer), and the one
+    // fetched whole, waiting to be played.
+    qint64 m_aheadId = -1;
+    std::shared_ptr<Unduhan> m_ahead;
+    qint64 m_readyId = -1;
+    QByteArray m_ready;
 };

@@ -143,6 +143,9 @@ void UjianState::jadikanSekarang(int n)
     p.categoryId = m_dok.method == 1 ? s.categoryId : m_dok.categoryId;
     p.method = m_dok.method;
     m_countdown.setParam(p);
+    // The next question's audio, fetched while this one is answered.
+    if (n < jumlahSoal() && m_dok.soal(n + 1).adaSuara())
+        m_suara.prefetch(m_dok.soal(n + 1).id);
     gambar();
 }
 

@@ -253,9 +253,9 @@ void UjianwState::hitung()
         modul.xxx = 0;
         return;
     }
-    // Without a declared length the bytes received are the measure of progress.
-    const double sekarang = modul.progressUnknown() ? double(modul.diterima())
-                                                     : std::round(modul.progressShown() * 1000.0) / 1000.0;
+    // Progress is any byte received, not a visible step of the bar: a slow
+    // line still bringing the clip is not a stalled one.
+    const double sekarang = double(modul.diterima());
     if (sekarang == m_progressTerakhir) {
         ++modul.xxx;
     } else {

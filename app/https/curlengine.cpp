@@ -79,6 +79,7 @@ struct Job {
     HttpResult result;
     CURL *easy = nullptr;
     curl_slist *headers = nullptr;
+    QByteArray range; // CURLOPT_RANGE keeps only a pointer
     char errorText[CURL_ERROR_SIZE] = {};
     bool begunSent = false;
     int headerStatus = 0;
@@ -98,6 +99,8 @@ struct Job {
         const QByteArray line(data, qsizetype(n));
         if (line.size() > 5 && line.left(5).toLower() == "date:")
             job.result.date = line.mid(5).trimmed();
+        if (line.size() > 14 && line.left(14).toLower() == "content-range:")
+            job.result.contentRange = line.mid(14).trimmed();
         if (line.startsWith("HTTP/")) {
             // "HTTP/1.1 200 OK": each answer, interim ones included, starts with its status line.
             const QList<QByteArray> parts = line.split(' ');
@@ -175,6 +178,10 @@ struct Job {
         curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.maxBytes));
         if (request.certificate)
             curl_easy_setopt(c, CURLOPT_CERTINFO, 1L);
+        if (request.rangeFrom > 0) {
+            range = QByteArray::number(request.rangeFrom) + '-';
+            curl_easy_setopt(c, CURLOPT_RANGE, range.constData());
+        }
         curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, write);
         curl_easy_setopt(c, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, header);
@@ -207,7 +214,10 @@ struct Job {
             result.body.clear();
         } else if (code != CURLE_OK) {
             result.error = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(code));
-            result.body.clear();
+            if (request.keepPartial && headerStatus >= 200)
+                result.status = headerStatus;
+            else
+                result.body.clear();
         } else {
             long status = 0;
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);

@@ -279,6 +279,63 @@ private slots:
         QCOMPARE(tersimpan(*u), ledger(*m_server));
     }
 
+    // While a question is answered the next one's clip is fetched, after
+    // the current clip; saving plays it at once, with no download of its own.
+    void nextClipFetchedAhead()
+    {
+        auto screen = ujianDiLayar(0);
+        QVERIFY(screen);
+        AppView &view = *screen;
+        auto *u = examOf(view);
+        QVERIFY(u);
+        const auto media = [this] { return targets(*m_server, "/api/ujian/media/"); };
+        QTRY_COMPARE(u->labelSuara(), QStringLiteral("Stop Audio"));
+        QTRY_COMPARE(media().size(), 2);
+        QVERIFY(waitSettled());
+        QVERIFY(media().at(1).endsWith(QStringLiteral("/%1").arg(u->dokumen().soal(2).id)));
+        view.press(Qt::Key_B);
+        view.press(Qt::Key_Return);
+        QTRY_COMPARE(u->currentNo(), 2);
+        QCOMPARE(u->labelSuara(), QStringLiteral("Stop Audio"));
+        QVERIFY(!ModulUjian::instance().zawarudo());
+        // Question 3's clip is the only one fetched since.
+        QTRY_COMPARE(media().size(), 3);
+        QVERIFY(media().at(2).endsWith(QStringLiteral("/%1").arg(u->dokumen().soal(3).id)));
+        QVERIFY(waitSettled());
+        QCOMPARE(media().size(), 3);
+        QCOMPARE(Dialogs::instance().open().size(), 0);
+    }
+
+    // A clip whose download breaks mid-body goes on from the byte it broke
+    // at (a Range request), and plays whole with no dialog.
+    void brokenAudioDownloadResumes()
+    {
+        fresh();
+        TestPlatform p;
+        m_server->signInApp();
+        QVERIFY(m_server->setFault("api/ujian/media/*", "hang", {{"ms", "200"}, {"times", "1"}}));
+        UjianState u;
+        const QJsonObject doc = dokumen(*m_server, 0);
+        u.buka("21", teks(doc));
+        QTRY_COMPARE(u.labelSuara(), QStringLiteral("Stop Audio"));
+        QCOMPARE(Dialogs::instance().open().size(), 0);
+        QList<QJsonObject> media;
+        for (const QJsonObject &r : m_server->requests())
+            if (r.value("target").toString() == QStringLiteral("/api/ujian/media/[token]/%1").arg(u.dokumen().soal(1).id))
+                media << r;
+        QCOMPARE(media.size(), 2);
+        QVERIFY(!media.at(0)["headers"].toObject().contains("range"));
+        const QString range = media.at(1)["headers"].toObject().value("range").toString();
+        QVERIFY2(range.startsWith("bytes=") && range.mid(6).chopped(1).toLongLong() > 0 && range.endsWith('-'),
+                 qPrintable(range));
+        const qint64 id = u.dokumen().soal(1).id;
+        QFile played(BerkasUjian::suara(id));
+        QVERIFY(played.open(QIODevice::ReadOnly));
+        const auto whole = m_server->get(QStringLiteral("api/ujian/media/%1/%2").arg(Link::instance().token()).arg(id), {});
+        QVERIFY(whole && !whole->isEmpty());
+        QCOMPARE(played.readAll(), *whole);
+    }
+
     // Nine ticks without download progress: cancelled, the long message, the
     // button offers the download again; a later answer plays nothing.
     void stalledAudioDownload()
@@ -341,8 +398,9 @@ private slots:
         u.pause();
         u._bukasoal(2);
         QTRY_COMPARE(u.labelSuara(), QStringLiteral("Stop Audio"));
-        QCOMPARE(targets(*m_server, "/api/ujian/media/").constLast(), QStringLiteral("/api/ujian/media/[token]/102"));
-        QVERIFY(p.audio.calls.constLast() == "play");
+        QVERIFY(targets(*m_server, "/api/ujian/media/").contains(QStringLiteral("/api/ujian/media/[token]/102")));
+        QCOMPARE(p.audio.calls.mid(p.audio.calls.size() - 2),
+                 QStringList({"load:" + BerkasUjian::suara(102), "play"}));
         // A file the player finds unplayable after it began: as a failed play.
         Dialogs::instance().closeAll();
         QVERIFY(p.audio.failed);
