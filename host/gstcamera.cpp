@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QLocalSocket>
 #include <QMutexLocker>
+#include <QUrl>
 #include <atomic>
 
 #include <gst/app/gstappsink.h>
@@ -348,12 +349,21 @@ void GstCameraController::startStreaming(const QString &url, Done done)
                        " ! x264enc name=enc tune=zerolatency speed-preset=veryfast bitrate=%4 key-int-max=30"
                        " ! video/x-h264,profile=baseline ! h264parse ! queue ! mux."
                        " %3 ! audioconvert ! audioresample ! audio/x-raw,rate=44100,channels=1"
-                       " ! voaacenc bitrate=128000 ! aacparse ! queue ! mux."
-                       " flvmux name=mux streamable=true ! rtmp2sink name=sink")
+                       " ! voaacenc bitrate=%5 ! aacparse ! queue ! mux."
+                       // What waits for the network: the measure the rate follows.
+                       " flvmux name=mux streamable=true"
+                       " ! queue name=backlog max-size-buffers=0 max-size-time=0 max-size-bytes=4194304"
+                       " ! rtmp2sink name=sink")
             .arg(m_size.width())
             .arg(m_size.height())
             .arg(sound)
-            .arg(m_yielding ? kYieldKbps : kVideoKbps);
+            .arg(m_yielding ? kYieldKbps : kVideoKbps)
+            .arg(kAudioKbps * 1000);
+    m_rate.reset();
+    m_socket.reset(quint16(QUrl(url).port(1935)));
+    m_frameStep = 1;
+    m_dropping = false;
+    m_sinceAdapt.start();
     GError *error = nullptr;
     m_publish = gst_parse_launch(description.toUtf8().constData(), &error);
     if (!m_publish || error) {
@@ -394,11 +404,43 @@ GstElement *GstCameraController::encoder() const
 
 void GstCameraController::applyBitrate()
 {
+    const guint kbps = guint(m_yielding ? std::min(kYieldKbps, m_rate.kbps()) : m_rate.kbps());
     // x264enc takes a new rate while it plays.
     if (GstElement *enc = encoder()) {
-        g_object_set(enc, "bitrate", guint(m_yielding ? kYieldKbps : kVideoKbps), nullptr);
+        guint now = 0;
+        g_object_get(enc, "bitrate", &now, nullptr);
+        if (now != kbps) {
+            g_object_set(enc, "bitrate", kbps, nullptr);
+            qCDebug(lcCamera) << "stream video rate" << kbps << "kbit/s";
+        }
         gst_object_unref(enc);
     }
+}
+
+void GstCameraController::adapt()
+{
+    GstElement *backlog = m_publish ? gst_bin_get_by_name(GST_BIN(m_publish), "backlog") : nullptr;
+    if (!backlog)
+        return;
+    guint queued = 0;
+    g_object_get(backlog, "current-level-bytes", &queued, nullptr);
+    gst_object_unref(backlog);
+    // The bytes waiting here and in the socket, as the time they take at
+    // the stream's rate, plus the delay the line's own queue adds.
+    const StreamSocket::Reading socket = m_socket.read();
+    const qint64 waiting = qint64(queued) + socket.unsentBytes;
+    const int streamKbps = videoBitrate() + kAudioKbps;
+    const int backlogMs = int(waiting * 8 / std::max(1, streamKbps)) + socket.queueDelayMs;
+    const int elapsed = int(std::min<qint64>(m_sinceAdapt.restart(), 5000));
+    const int before = m_rate.frameStep();
+    const bool wasDropping = m_rate.dropping();
+    m_rate.observe(backlogMs, elapsed);
+    m_frameStep = m_rate.frameStep();
+    m_dropping = m_rate.dropping();
+    if (before != m_rate.frameStep() || wasDropping != m_rate.dropping())
+        qCInfo(lcCamera) << "stream backlog" << backlogMs << "ms: every" << m_rate.frameStep()
+                         << "frame(s)" << (m_rate.dropping() ? ", dropping until it drains" : "");
+    applyBitrate();
 }
 
 int GstCameraController::videoBitrate() const
@@ -488,6 +530,8 @@ void GstCameraController::poll()
     gst_object_unref(bus);
     if (ended)
         endPublish();
+    else if (m_streaming)
+        adapt();
 }
 
 void GstCameraController::streamSample(GstAppSink *sink)
@@ -504,6 +548,13 @@ void GstCameraController::streamSample(GstAppSink *sink)
     // The picture is shared with the preview, not copied: a new buffer
     // around the same memory, without the capture's time stamps, so that
     // the app source stamps it with the publish pipeline's clock.
+    // Fewer frames, or none, while the line cannot take them: dropped here,
+    // before the encoder, so the picture stays whole.
+    const unsigned n = m_frameCount++;
+    if (source && (m_dropping || n % unsigned(m_frameStep) != 0)) {
+        gst_object_unref(source);
+        source = nullptr;
+    }
     if (source) {
         GstBuffer *buffer = gst_buffer_copy(gst_sample_get_buffer(sample));
         GST_BUFFER_PTS(buffer) = GST_CLOCK_TIME_NONE;

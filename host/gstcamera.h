@@ -9,12 +9,15 @@
 // front camera (a moving test picture) for machines without one.
 
 #include "platform/services.h"
+#include "streamrate.h"
+#include "streamsocket.h"
 
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMutex>
 #include <QObject>
 #include <QTimer>
+#include <atomic>
 
 typedef struct _GstElement GstElement;
 typedef struct _GstAppSink GstAppSink;
@@ -61,8 +64,13 @@ public:
     void setYield(bool yielding) override;
     // The video encoder's rate now, kbit/s; 0 without a stream.
     int videoBitrate() const;
-    static constexpr int kVideoKbps = 1100;
-    static constexpr int kYieldKbps = 150;
+    // Of the frames captured, every frameStep()-th is streamed; none while
+    // droppingFrames().
+    int frameStep() const { return m_frameStep; }
+    bool droppingFrames() const { return m_dropping; }
+    static constexpr int kVideoKbps = StreamRate::kCeilingKbps;
+    static constexpr int kYieldKbps = StreamRate::kFloorKbps;
+    static constexpr int kAudioKbps = 128;
 
     // Called by the preview sink on GStreamer's thread.
     void frame(QImage image);
@@ -81,6 +89,14 @@ private:
     GstElement *m_publish = nullptr;
     bool m_yielding = false;
     void applyBitrate();
+    // Reads the stream's backlog and steers its rate.
+    void adapt();
+    StreamRate m_rate;
+    StreamSocket m_socket;
+    QElapsedTimer m_sinceAdapt;
+    std::atomic<int> m_frameStep{1};
+    std::atomic<bool> m_dropping{false};
+    std::atomic<unsigned> m_frameCount{0}; // on GStreamer's thread
     GstElement *encoder() const; // the stream's encoder, referenced; nullptr without one
     bool m_initialized = false;
     bool m_streaming = false;

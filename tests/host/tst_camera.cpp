@@ -4,6 +4,7 @@
 #include "demoserver.h"
 #include "fakeservices.h"
 #include "mediaservices.h"
+#include "streamrate.h"
 #include "core/zevacamera.h"
 #include "exam/cameraexamplehome.h"
 #include "platform/platformservices.h"
@@ -124,6 +125,49 @@ private slots:
         QCOMPARE(c.alamatStream("42"), "rtmp://stream.contoh.id:1935/live_zeva/42?psk=" + kKey);
         QCOMPARE(ZevaCamera::tanpaKunci("Could not connect to rtmp://h/live_zeva/42?psk=" + kKey + " (refused)"),
                  QStringLiteral("Could not connect to rtmp://h/live_zeva/42?psk=… (refused)"));
+    }
+
+    // The stream's rate as its backlog (read every 200 ms) tells: a clear
+    // line keeps the ceiling; a backlog over a quarter second cuts the rate
+    // by 30 % once a second to the floor, then the frames; past half a second
+    // every frame is dropped until it is under a quarter again; ten clear
+    // seconds give back a frame step, then a tenth of the ceiling.
+    void rateFollowsTheBacklog()
+    {
+        StreamRate rate;
+        const auto hold = [&rate](int backlogMs, int seconds) {
+            for (int i = 0; i < seconds * 5; ++i)
+                rate.observe(backlogMs, 200);
+        };
+        hold(0, 30);
+        QCOMPARE(rate.kbps(), StreamRate::kCeilingKbps);
+        QCOMPARE(rate.frameStep(), 1);
+        hold(400, 1);
+        QCOMPARE(rate.kbps(), 770);
+        hold(400, 5);
+        QCOMPARE(rate.kbps(), StreamRate::kFloorKbps); // 539, 377, 263, 184, 150
+        QCOMPARE(rate.frameStep(), 1);
+        QVERIFY(!rate.dropping());
+        hold(400, 5);
+        QCOMPARE(rate.frameStep(), StreamRate::kMaxFrameStep);
+        QCOMPARE(rate.kbps(), StreamRate::kFloorKbps);
+        hold(600, 1);
+        QVERIFY(rate.dropping());
+        hold(300, 1);
+        QVERIFY(rate.dropping());
+        hold(100, 1);
+        QVERIFY(!rate.dropping());
+        hold(100, 20); // neither building nor clear: nothing changes
+        QCOMPARE(rate.frameStep(), StreamRate::kMaxFrameStep);
+        hold(0, 10);
+        QCOMPARE(rate.frameStep(), 2);
+        hold(0, 10);
+        QCOMPARE(rate.frameStep(), 1);
+        QCOMPARE(rate.kbps(), StreamRate::kFloorKbps);
+        hold(0, 10);
+        QCOMPARE(rate.kbps(), StreamRate::kFloorKbps + StreamRate::kCeilingKbps / 10);
+        hold(0, 200);
+        QCOMPARE(rate.kbps(), StreamRate::kCeilingKbps);
     }
 
     void spacedRetries()

@@ -1,0 +1,83 @@
+#include "streamsocket.h"
+
+#include <QDir>
+
+#ifdef Q_OS_LINUX
+#include <linux/tcp.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#endif
+
+namespace {
+#ifdef Q_OS_LINUX
+// The peer's port of a connected TCP socket; 0 for anything else.
+quint16 peerPort(int fd)
+{
+    int type = 0;
+    socklen_t length = sizeof type;
+    if (getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &length) != 0 || type != SOCK_STREAM)
+        return 0;
+    sockaddr_storage peer{};
+    length = sizeof peer;
+    if (getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &length) != 0)
+        return 0;
+    if (peer.ss_family == AF_INET)
+        return ntohs(reinterpret_cast<const sockaddr_in &>(peer).sin_port);
+    if (peer.ss_family == AF_INET6)
+        return ntohs(reinterpret_cast<const sockaddr_in6 &>(peer).sin6_port);
+    return 0;
+}
+#endif
+} // namespace
+
+void StreamSocket::reset(quint16 port)
+{
+    m_port = port;
+    m_fd = -1;
+}
+
+bool StreamSocket::stillOurs() const
+{
+#ifdef Q_OS_LINUX
+    return m_fd >= 0 && peerPort(m_fd) == m_port;
+#else
+    return false;
+#endif
+}
+
+int StreamSocket::find() const
+{
+#ifdef Q_OS_LINUX
+    const QStringList fds = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System);
+    for (const QString &name : fds) {
+        bool ok = false;
+        const int fd = name.toInt(&ok);
+        if (ok && peerPort(fd) == m_port)
+            return fd;
+    }
+#endif
+    return -1;
+}
+
+StreamSocket::Reading StreamSocket::read()
+{
+    Reading r;
+#ifdef Q_OS_LINUX
+    if (m_port == 0)
+        return r;
+    if (!stillOurs())
+        m_fd = find();
+    if (m_fd < 0)
+        return r;
+    tcp_info info{};
+    socklen_t length = sizeof info;
+    if (getsockopt(m_fd, IPPROTO_TCP, TCP_INFO, &info, &length) != 0)
+        return r;
+    r.found = true;
+    r.unsentBytes = info.tcpi_notsent_bytes;
+    // Both in microseconds; the lowest is the line's own round trip.
+    if (info.tcpi_min_rtt > 0 && info.tcpi_rtt > info.tcpi_min_rtt)
+        r.queueDelayMs = int((info.tcpi_rtt - info.tcpi_min_rtt) / 1000);
+#endif
+    return r;
+}

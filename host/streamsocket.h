@@ -1,0 +1,28 @@
+#pragma once
+// The proctoring stream's own connection, as the kernel holds it. The RTMP
+// element does not hand out its socket, so it is found among this process's
+// descriptors: the TCP socket whose peer is the stream server's port. Read
+// from it: the bytes not yet sent, and the delay the line's queue adds (the
+// smoothed round trip over the lowest seen), the two measures of a stream
+// that outruns its line.
+
+#include <QtGlobal>
+
+class StreamSocket {
+public:
+    struct Reading {
+        bool found = false;
+        qint64 unsentBytes = 0;
+        int queueDelayMs = 0;
+    };
+
+    // A new connection to a server on `peerPort` is on its way.
+    void reset(quint16 peerPort);
+    Reading read();
+
+private:
+    bool stillOurs() const;
+    int find() const;
+    quint16 m_port = 0;
+    int m_fd = -1;
+};
