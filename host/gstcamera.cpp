@@ -348,7 +348,7 @@ void GstCameraController::startStreaming(const QString &url, Done done)
                        " caps=video/x-raw,format=I420,width=%1,height=%2,framerate=15/1 ! queue"
                        " ! x264enc name=enc tune=zerolatency speed-preset=veryfast bitrate=%4 key-int-max=30"
                        " ! video/x-h264,profile=baseline ! h264parse ! queue ! mux."
-                       " %3 ! audioconvert ! audioresample ! audio/x-raw,rate=44100,channels=1"
+                       " %3 ! valve name=soundgate ! audioconvert ! audioresample ! audio/x-raw,rate=44100,channels=1"
                        " ! voaacenc bitrate=%5 ! aacparse ! queue ! mux."
                        // What waits for the network: the measure the rate follows.
                        " flvmux name=mux streamable=true"
@@ -381,6 +381,23 @@ void GstCameraController::startStreaming(const QString &url, Done done)
         QMutexLocker lock(&m_mutex);
         m_source = gst_bin_get_by_name(GST_BIN(m_publish), "src");
     }
+    // What leaves the backlog for the network: while it is held back, the line's capacity.
+    if (GstElement *backlog = gst_bin_get_by_name(GST_BIN(m_publish), "backlog")) {
+        GstPad *out = gst_element_get_static_pad(backlog, "src");
+        gst_pad_add_probe(
+            out, GST_PAD_PROBE_TYPE_BUFFER,
+            [](GstPad *, GstPadProbeInfo *info, gpointer self) {
+                static_cast<GstCameraController *>(self)->m_sentBytes +=
+                    qint64(gst_buffer_get_size(GST_PAD_PROBE_INFO_BUFFER(info)));
+                return GST_PAD_PROBE_OK;
+            },
+            this, nullptr);
+        gst_object_unref(out);
+        gst_object_unref(backlog);
+    }
+    m_sentBytes = 0;
+    m_sentBefore = 0;
+    m_windowMs = 0;
     m_startDone = std::move(done);
     if (gst_element_set_state(m_publish, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
         endPublish();
@@ -432,11 +449,33 @@ void GstCameraController::adapt()
     const int streamKbps = videoBitrate() + kAudioKbps;
     const int backlogMs = int(waiting * 8 / std::max(1, streamKbps)) + socket.queueDelayMs;
     const int elapsed = int(std::min<qint64>(m_sinceAdapt.restart(), 5000));
+    // What got through, over a second at least.
+    int sentKbps = 0;
+    m_windowMs += elapsed;
+    if (m_windowMs >= 1000) {
+        const qint64 sent = m_sentBytes;
+        sentKbps = int((sent - m_sentBefore) * 8 / m_windowMs);
+        m_sentBefore = sent;
+        m_windowMs = 0;
+    }
     const int before = m_rate.frameStep();
     const bool wasDropping = m_rate.dropping();
-    m_rate.observe(backlogMs, elapsed);
+    m_rate.observe(backlogMs, sentKbps, elapsed);
+    qCDebug(lcCamera) << "stream backlog" << backlogMs << "ms:" << queued << "bytes queued," << socket.unsentBytes
+                      << "unsent," << socket.queueDelayMs << "ms line delay" << (socket.found ? "" : "(no socket)") << "; line" << m_rate.lineKbps() << "kbit/s";
     m_frameStep = m_rate.frameStep();
-    m_dropping = m_rate.dropping();
+    // While the exam waits for an answer, frames that would queue behind
+    // what is already waiting are held back: the request goes first.
+    m_dropping = m_rate.dropping() || (m_yielding && backlogMs >= StreamRate::kClearBelowMs);
+    // The sound too: after an outage what waits would otherwise be minutes
+    // of it, ahead of the exam's requests.
+    if (GstElement *gate = gst_bin_get_by_name(GST_BIN(m_publish), "soundgate")) {
+        gboolean was = FALSE;
+        g_object_get(gate, "drop", &was, nullptr);
+        if (bool(was) != m_dropping)
+            g_object_set(gate, "drop", gboolean(m_dropping), nullptr);
+        gst_object_unref(gate);
+    }
     if (before != m_rate.frameStep() || wasDropping != m_rate.dropping())
         qCInfo(lcCamera) << "stream backlog" << backlogMs << "ms: every" << m_rate.frameStep()
                          << "frame(s)" << (m_rate.dropping() ? ", dropping until it drains" : "");

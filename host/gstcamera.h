@@ -91,7 +91,10 @@ private:
     void applyBitrate();
     // Reads the stream's backlog and steers its rate.
     void adapt();
-    StreamRate m_rate;
+    StreamRate m_rate{kAudioKbps};
+    std::atomic<qint64> m_sentBytes{0}; // through the backlog, on GStreamer's thread
+    qint64 m_sentBefore = 0;
+    int m_windowMs = 0;
     StreamSocket m_socket;
     QElapsedTimer m_sinceAdapt;
     std::atomic<int> m_frameStep{1};

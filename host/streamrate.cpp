@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
-void StreamRate::observe(int backlogMs, int elapsedMs)
+int StreamRate::videoFor(double share) const
+{
+    return std::clamp(int(m_lineKbps * share) - m_audioKbps, kFloorKbps, kCeilingKbps);
+}
+
+void StreamRate::observe(int backlogMs, int sentKbps, int elapsedMs)
 {
     m_sinceCutMs += elapsedMs;
     if (backlogMs > kDropAboveMs)
@@ -12,27 +17,51 @@ void StreamRate::observe(int backlogMs, int elapsedMs)
 
     if (backlogMs > kCutAboveMs) {
         m_clearMs = 0;
+        m_sinceBacklogMs = 0;
+        // Held back by the line: what got through is what it carries.
+        if (sentKbps > 0)
+            m_lineKbps = m_draining ? std::max(m_lineKbps, sentKbps) : sentKbps;
         if (m_sinceCutMs < kCutEveryMs)
             return;
         m_sinceCutMs = 0;
+        m_draining = true;
+        const bool shrinking = backlogMs < m_backlogAtCut;
+        m_backlogAtCut = backlogMs;
+        if (m_lineKbps > 0 && m_kbps > videoFor(0.5)) {
+            m_kbps = videoFor(0.5);
+            return;
+        }
+        // Under half the line and draining: the cut is working.
+        if (m_lineKbps > 0 && shrinking)
+            return;
         if (m_kbps > kFloorKbps)
             m_kbps = std::max(kFloorKbps, m_kbps * 7 / 10);
         else
             m_frameStep = std::min(kMaxFrameStep, m_frameStep + 1);
         return;
     }
+    m_sinceBacklogMs += elapsedMs;
+    if (m_draining && backlogMs < kClearBelowMs) {
+        m_backlogAtCut = 0;
+        // Drained: three quarters of the line leaves room for the exam's requests.
+        m_draining = false;
+        if (m_lineKbps > 0)
+            m_kbps = std::max(m_kbps, videoFor(0.75));
+    }
     if (backlogMs >= kClearBelowMs) {
         m_clearMs = 0;
         return;
     }
+    if (m_sinceBacklogMs >= kForgetLineAfterMs)
+        m_lineKbps = 0;
     m_clearMs += elapsedMs;
     if (m_clearMs < kRaiseAfterMs)
         return;
     // Clear for a while: the frames come back first, then the rate, a tenth
-    // of the ceiling at a time.
+    // of the ceiling at a time, up to three quarters of the line last seen.
     m_clearMs = 0;
     if (m_frameStep > 1)
         --m_frameStep;
     else
-        m_kbps = std::min(kCeilingKbps, m_kbps + kCeilingKbps / 10);
+        m_kbps = std::min(m_lineKbps > 0 ? videoFor(0.75) : kCeilingKbps, m_kbps + kCeilingKbps / 10);
 }

@@ -144,6 +144,7 @@ void AnswerSaver::lookForTheServer()
     m_probing = true;
     ApiOptions options = ApiOptions::silent();
     options.timeLimitMs = 5000;
+    options.urgent = true; // the exam's: the stream gives way to it too
     options.onFailure = [this] {
         m_probing = false;
         m_probeStep = std::min(m_probeStep + 1, 5);

@@ -4,6 +4,7 @@
 #include "demoserver.h"
 #include "fakeservices.h"
 #include "mediaservices.h"
+#include "rtmpserver.h"
 #include "streamrate.h"
 #include "core/zevacamera.h"
 #include "exam/cameraexamplehome.h"
@@ -25,13 +26,6 @@
 namespace {
 
 const QString kKey = QStringLiteral("qwertyuiopasdfghjklzx");
-
-int freePort()
-{
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost);
-    return s.serverPort();
-}
 
 // Audio and video tags in an FLV recording, and the times of its key frames.
 struct FlvTags {
@@ -74,9 +68,7 @@ class TestCamera : public QObject {
     Q_OBJECT
     std::unique_ptr<DemoServer> m_server;
     QTemporaryDir m_dir;
-    QProcess m_nginx;
-    int m_rtmp = 0;
-    int m_control = 0;
+    RtmpServer m_nginx;
     GstCameraService m_service;
 
     int publishes(const QString &name) const
@@ -100,21 +92,8 @@ private slots:
         m_server = std::make_unique<DemoServer>(
             QStringLiteral("demo"), QStringList{"--publish-port", QString::number(publish), "--stream-key-file", keyFile.fileName()});
         QVERIFY(m_server->isRunning());
-        m_rtmp = freePort();
-        m_control = freePort();
-        m_nginx.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_nginx.start(QStringLiteral(SCRIPTS_DIR "/rtmp-server"),
-                      {m_dir.filePath("nginx"), QString::number(m_rtmp), QString::number(m_control),
-                       QString::number(publish)});
-        QVERIFY(m_nginx.waitForStarted());
-        QTest::qWait(800);
-        QCOMPARE(m_nginx.state(), QProcess::Running);
+        QVERIFY(m_nginx.start(m_dir.filePath("nginx"), publish));
         m_service.setSynthetic(true);
-    }
-    void cleanupTestCase()
-    {
-        m_nginx.terminate();
-        m_nginx.waitForFinished(5000);
     }
 
     void streamAddress()
@@ -127,47 +106,71 @@ private slots:
                  QStringLiteral("Could not connect to rtmp://h/live_zeva/42?psk=… (refused)"));
     }
 
-    // The stream's rate as its backlog (read every 200 ms) tells: a clear
-    // line keeps the ceiling; a backlog over a quarter second cuts the rate
-    // by 30 % once a second to the floor, then the frames; past half a second
-    // every frame is dropped until it is under a quarter again; ten clear
-    // seconds give back a frame step, then a tenth of the ceiling.
+    // The stream's rate as its backlog (read every 200 ms) and what got
+    // through tell. A clear line keeps the ceiling. A backlog over a quarter
+    // second cuts by 30 % once a second unless it is draining under half the
+    // line (what got through while held back); above that half, the video
+    // goes to it; at the floor frames are skipped; past half a
+    // second every frame is dropped until it is under a quarter. Drained, the
+    // rate takes three quarters of the line; ten clear seconds give back a
+    // frame step, then a tenth of the ceiling up to that share, and beyond it
+    // once the line has been clear for a minute.
     void rateFollowsTheBacklog()
     {
-        StreamRate rate;
-        const auto hold = [&rate](int backlogMs, int seconds) {
+        StreamRate rate(128);
+        const auto hold = [&rate](int backlogMs, int sentKbps, int seconds) {
             for (int i = 0; i < seconds * 5; ++i)
-                rate.observe(backlogMs, 200);
+                rate.observe(backlogMs, i % 5 == 4 ? sentKbps : 0, 200);
         };
-        hold(0, 30);
+        hold(0, 1228, 30);
         QCOMPARE(rate.kbps(), StreamRate::kCeilingKbps);
         QCOMPARE(rate.frameStep(), 1);
-        hold(400, 1);
+        QCOMPARE(rate.lineKbps(), 0);
+        hold(400, 0, 1);
         QCOMPARE(rate.kbps(), 770);
-        hold(400, 5);
-        QCOMPARE(rate.kbps(), StreamRate::kFloorKbps); // 539, 377, 263, 184, 150
-        QCOMPARE(rate.frameStep(), 1);
-        QVERIFY(!rate.dropping());
-        hold(400, 5);
-        QCOMPARE(rate.frameStep(), StreamRate::kMaxFrameStep);
-        QCOMPARE(rate.kbps(), StreamRate::kFloorKbps);
-        hold(600, 1);
-        QVERIFY(rate.dropping());
-        hold(300, 1);
-        QVERIFY(rate.dropping());
-        hold(100, 1);
-        QVERIFY(!rate.dropping());
-        hold(100, 20); // neither building nor clear: nothing changes
-        QCOMPARE(rate.frameStep(), StreamRate::kMaxFrameStep);
-        hold(0, 10);
-        QCOMPARE(rate.frameStep(), 2);
-        hold(0, 10);
-        QCOMPARE(rate.frameStep(), 1);
-        QCOMPARE(rate.kbps(), StreamRate::kFloorKbps);
-        hold(0, 10);
-        QCOMPARE(rate.kbps(), StreamRate::kFloorKbps + StreamRate::kCeilingKbps / 10);
-        hold(0, 200);
-        QCOMPARE(rate.kbps(), StreamRate::kCeilingKbps);
+        hold(0, 0, 1);
+        QCOMPARE(rate.kbps(), 770);
+
+        // A line of 2 Mbit/s found while the backlog drains: no further
+        // cut; three quarters of it once drained.
+        hold(400, 2000, 1);
+        QCOMPARE(rate.kbps(), 539);
+        hold(300, 2000, 1);
+        QCOMPARE(rate.lineKbps(), 2000);
+        QCOMPARE(rate.kbps(), 539);
+        hold(0, 0, 1);
+        QCOMPARE(rate.kbps(), StreamRate::kCeilingKbps); // 1372, at most the ceiling
+
+        // A weak line: the floor, then fewer frames.
+        StreamRate weak(128);
+        const auto weakHold = [&weak](int backlogMs, int sentKbps, int seconds) {
+            for (int i = 0; i < seconds * 5; ++i)
+                weak.observe(backlogMs, i % 5 == 4 ? sentKbps : 0, 200);
+        };
+        weakHold(400, 370, 2);
+        QCOMPARE(weak.kbps(), StreamRate::kFloorKbps);
+        QVERIFY(!weak.dropping());
+        weakHold(400, 370, 2);
+        QCOMPARE(weak.frameStep(), StreamRate::kMaxFrameStep);
+        weakHold(600, 370, 1);
+        QVERIFY(weak.dropping());
+        weakHold(300, 370, 1);
+        QVERIFY(weak.dropping());
+        weakHold(100, 0, 1);
+        QVERIFY(!weak.dropping());
+        weakHold(100, 0, 20); // neither building nor clear: nothing changes
+        QCOMPARE(weak.frameStep(), StreamRate::kMaxFrameStep);
+        weakHold(0, 0, 10);
+        QCOMPARE(weak.frameStep(), 2);
+        weakHold(0, 0, 10);
+        QCOMPARE(weak.frameStep(), 1);
+        weakHold(0, 0, 10);
+        QCOMPARE(weak.kbps(), StreamRate::kFloorKbps); // three quarters of 370, less the sound
+        weakHold(0, 0, 30); // a minute clear: the line may have got better
+        QCOMPARE(weak.lineKbps(), 0);
+        QVERIFY(weak.kbps() > StreamRate::kFloorKbps);
+        weakHold(0, 0, 200);
+        QCOMPARE(weak.kbps(), StreamRate::kCeilingKbps);
     }
 
     void spacedRetries()
@@ -185,7 +188,7 @@ private slots:
     {
         TestPlatform p;
         PlatformServices::instance().add<CameraService>(&m_service);
-        ZevaCamera::instance().streamBase = QStringLiteral("rtmp://127.0.0.1:%1/").arg(m_rtmp);
+        ZevaCamera::instance().streamBase = QStringLiteral("rtmp://127.0.0.1:%1/").arg(m_nginx.port());
         ZevaCamera::instance().streamKey = kKey;
         logged.clear();
         const auto previous = qInstallMessageHandler(keepLog);
@@ -213,7 +216,7 @@ private slots:
         QTest::qWait(4500);
         QNetworkAccessManager net;
         QNetworkReply *drop = net.get(QNetworkRequest(
-            QUrl(QStringLiteral("http://127.0.0.1:%1/control/drop/publisher?app=live_zeva&name=42").arg(m_control))));
+            QUrl(QStringLiteral("http://127.0.0.1:%1/control/drop/publisher?app=live_zeva&name=42").arg(m_nginx.controlPort()))));
         QTRY_VERIFY(drop->isFinished());
         drop->deleteLater();
         QTRY_VERIFY_WITH_TIMEOUT(!ZevaCamera::instance().controller()->isStreaming(), 5000);
@@ -250,7 +253,7 @@ private slots:
     {
         TestPlatform p;
         PlatformServices::instance().add<CameraService>(&m_service);
-        ZevaCamera::instance().streamBase = QStringLiteral("rtmp://127.0.0.1:%1/").arg(m_rtmp);
+        ZevaCamera::instance().streamBase = QStringLiteral("rtmp://127.0.0.1:%1/").arg(m_nginx.port());
         ZevaCamera::instance().streamKey = QStringLiteral("salahsalahsalahsalahs");
         CameraExampleHomeState element;
         element.setUjianId("43");
@@ -271,7 +274,7 @@ private slots:
         {
             TestPlatform p;
             PlatformServices::instance().add<CameraService>(&m_service);
-            ZevaCamera::instance().streamBase = QStringLiteral("rtmp://127.0.0.1:%1/").arg(m_rtmp);
+            ZevaCamera::instance().streamBase = QStringLiteral("rtmp://127.0.0.1:%1/").arg(m_nginx.port());
             ZevaCamera::instance().streamKey = kKey;
             auto element = std::make_unique<CameraExampleHomeState>();
             element->setUjianId("45");

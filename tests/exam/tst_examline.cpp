@@ -1,0 +1,82 @@
+// The exam on a weak home line with the camera on: the stand-in and the
+// test RTMP server behind one shaped link (384 kbit/s up, 300 ms each way, a
+// 128 KB modem queue), answers at a candidate's pace through the screen.
+
+#include "linefixture.h"
+
+namespace {
+const LineProfile kWeak{384, 1000, 300, 128 * 1024};
+} // namespace
+
+class TestExamLine : public QObject {
+    Q_OBJECT
+    LineSetup m_setup;
+
+private slots:
+    void initTestCase()
+    {
+        if (!GstCameraService::kSyntheticBuilt)
+            QSKIP("built without the synthetic camera");
+        QVERIFY(m_setup.start());
+    }
+    void init() { ServerApi::instance().setTimeLimit(ServerApi::kDefaultTimeLimitMs); }
+
+    // With the stream on the same uplink, every save is answered within the
+    // 10-second wait, no dialog, one press per answer; the stream gives way
+    // to the line.
+    void savesInTimeBesideTheStream()
+    {
+        auto view = m_setup.openExam(kWeak);
+        QVERIFY(view);
+        auto *u = examOf(*view);
+        QVERIFY(u);
+        GstCameraController *camera = LineSetup::streaming();
+        QVERIFY(camera);
+        QTest::qWait(8000); // the stream meets the line
+        for (int n = 1; n <= 3; ++n) {
+            const int ms = answerOne(*view, *u);
+            qInfo("answer %d: %d ms, video %d kbit/s, every %d frame(s)", n, ms, camera->videoBitrate(),
+                  camera->frameStep());
+            QVERIFY2(ms >= 0 && ms < ServerApi::kDefaultTimeLimitMs, qPrintable(QString::number(ms)));
+            QCOMPARE(Dialogs::instance().open().size(), 0);
+            QTest::qWait(1500); // reading the next question
+        }
+        QCOMPARE(targets(*m_setup.server, "/api/ujian/jawab/").size(), 3);
+        QVERIFY(camera->videoBitrate() < GstCameraController::kVideoKbps);
+        m_setup.close(view);
+    }
+
+    // The line goes down as the candidate saves: "Tidak ada koneksi" once and
+    // the mark; back up, the answer goes again with no press and the screen
+    // moves on.
+    void answerSentAgainAfterAnOutage()
+    {
+        auto view = m_setup.openExam(kWeak);
+        QVERIFY(view);
+        auto *u = examOf(*view);
+        QVERIFY(u);
+        QVERIFY(LineSetup::streaming());
+        QTest::qWait(2000);
+        m_setup.line->down();
+        view->press(Qt::Key_B);
+        view->press(Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(Dialogs::instance().topTitle(), QStringLiteral("Tidak ada koneksi"), 15000);
+        QQuickItem *mark = view->find("belumTersimpan");
+        QVERIFY(mark);
+        QTRY_VERIFY(mark->isVisible());
+        Dialogs::instance().closeAll();
+        QCOMPARE(u->currentNo(), 1);
+        m_setup.line->up();
+        QElapsedTimer back;
+        back.start();
+        QTRY_COMPARE_WITH_TIMEOUT(u->currentNo(), 2, 20000);
+        qInfo("saved %lld ms after the line came back", back.elapsed());
+        QVERIFY(!mark->isVisible());
+        QCOMPARE(Dialogs::instance().open().size(), 0);
+        QCOMPARE(ledger(*m_setup.server)[u->dokumen().soal(1).id], u->dokumen().soal(1).answers[1].id);
+        m_setup.close(view);
+    }
+};
+
+QTEST_MAIN(TestExamLine)
+#include "tst_examline.moc"
