@@ -1,6 +1,6 @@
 // The exam on a candidate's own line, for the tests and the network
 // benchmark: the stand-in and the test RTMP server behind one shaped link,
-// the exam screen of section 1 with the (synthetic) camera streaming to it.
+// an exam screen with the (synthetic) camera streaming to it.
 #pragma once
 
 #include "examfixture.h"
@@ -38,10 +38,11 @@ public:
         return GstCameraService::kSyntheticBuilt;
     }
 
-    // The exam screen of section 1 reached over `line`, the camera on;
+    // The exam screen of `section` (1, Structure, by default) reached over `line`, the camera on;
     // nullptr when it does not come up. `withCamera` false: the same line
     // without the stream (the floor to compare with).
-    std::unique_ptr<AppView> openExam(const LineProfile &line, bool withCamera = true, const QString &stats = {})
+    std::unique_ptr<AppView> openExam(const LineProfile &line, bool withCamera = true, const QString &stats = {},
+                                      int section = 1)
     {
         this->line = std::make_unique<ShapedLine>();
         const int https = freePort();
@@ -59,7 +60,7 @@ public:
         ZevaCamera::instance().streamKey = kKey;
         if (!view->load())
             return nullptr;
-        QJsonObject doc = dokumen(*server, 1);
+        QJsonObject doc = dokumen(*server, section);
         doc["streaming"] = withCamera ? "y" : "n";
         Navigator::instance().replace(Layar::Ujian, {{"ujianId", "21"}, {"dokumen", teks(doc)}});
         if (!QTest::qWaitFor([&view] { return view->currentName() == u"Ujian"; }))
