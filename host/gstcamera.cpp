@@ -436,6 +436,12 @@ void GstCameraController::applyBitrate()
 
 void GstCameraController::adapt()
 {
+    // Until the server has taken the first bytes the connection is still
+    // being made: what waits then says nothing about the line.
+    if (m_sentBytes == 0) {
+        m_sinceAdapt.restart();
+        return;
+    }
     GstElement *backlog = m_publish ? gst_bin_get_by_name(GST_BIN(m_publish), "backlog") : nullptr;
     if (!backlog)
         return;

@@ -19,7 +19,8 @@ void StreamRate::observe(int backlogMs, int sentKbps, int elapsedMs)
         m_clearMs = 0;
         m_sinceBacklogMs = 0;
         // Held back by the line: what got through is what it carries.
-        if (sentKbps > 0)
+        // (A trickle measures a stall, not the line: the cuts find the floor anyway.)
+        if (sentKbps >= kFloorKbps / 2)
             m_lineKbps = m_draining ? std::max(m_lineKbps, sentKbps) : sentKbps;
         if (m_sinceCutMs < kCutEveryMs)
             return;
