@@ -13,10 +13,13 @@
 #include <QDBusPendingReply>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QWindow>
 #include <QImageReader>
+#include <QMimeDatabase>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickView>
 #include <QNetworkInformation>
 #include <QProcess>
 #include <QSettings>
@@ -66,47 +69,75 @@ void DesktopWindowSizing::setMaximumSize(QSize size)
 
 QString DesktopFileChooser::imageFilter()
 {
-    // The picture formats this Qt can read, e.g. "Gambar (*.bmp *.jpeg *.jpg *.png ...)".
+    // The picture formats this Qt can read, e.g. "images (*.bmp *.jpeg *.jpg
+    // *.png ...)": only those that are pictures (a PDF page is not a photo).
+    const QMimeDatabase types;
     QStringList patterns;
-    for (const QByteArray &format : QImageReader::supportedImageFormats())
-        patterns << QStringLiteral("*.") + QString::fromLatin1(format).toLower();
+    for (const QByteArray &format : QImageReader::supportedImageFormats()) {
+        const QString suffix = QString::fromLatin1(format).toLower();
+        if (types.mimeTypeForFile(QStringLiteral("x.") + suffix, QMimeDatabase::MatchExtension).name().startsWith(u"image/"))
+            patterns << QStringLiteral("*.") + suffix;
+    }
     patterns.removeDuplicates();
-    return QStringLiteral("Gambar (%1)").arg(patterns.join(u' '));
+    return QStringLiteral("images (%1)").arg(patterns.join(u' '));
 }
 
 void DesktopFileChooser::chooseImage(std::function<void(const QString &)> done)
 {
-    // One chooser at a time: another request brings the open one forward.
-    if (m_dialog) {
-        m_dialog->raise();
-        m_dialog->activateWindow();
+    // One chooser at a time: a second request leaves the open one as it is.
+    if (m_dialog)
         return;
-    }
-    // Opened, not run: no event loop of its own inside the caller, so
-    // nothing the application does meanwhile (a late sign-out) can remove a
-    // screen from under a handler that is still running.
-    auto *dialog = new QFileDialog(nullptr, QStringLiteral("Pilih foto"), QDir::homePath(), imageFilter());
-    m_dialog = dialog;
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->setWindowModality(Qt::ApplicationModal);
-    // Above the application's window, as its child for the window manager.
-    QWindow *main = QGuiApplication::focusWindow();
+    // The application's window: the dialog belongs to it, and its engine
+    // makes the dialog.
+    QQuickView *main = qobject_cast<QQuickView *>(QGuiApplication::focusWindow());
     if (!main) {
         const QWindowList windows = QGuiApplication::topLevelWindows();
         for (QWindow *w : windows)
-            if (w->isVisible() && w->inherits("QQuickWindow"))
-                main = w;
+            if (auto *view = qobject_cast<QQuickView *>(w); view && view->isVisible())
+                main = view;
     }
-    dialog->winId();
-    if (main && dialog->windowHandle())
-        dialog->windowHandle()->setTransientParent(main);
-    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, done = std::move(done)](int result) {
-        const QStringList chosen = dialog->selectedFiles();
-        done(result == QDialog::Accepted && !chosen.isEmpty() ? chosen.constFirst() : QString());
-    });
-    dialog->open();
+    if (!main || !main->engine()) {
+        qCWarning(lcProfile) << "no window to open the photo chooser over";
+        QTimer::singleShot(0, [done] { done(QString()); });
+        return;
+    }
+    // Qt Quick Dialogs shows the desktop's own dialog where the desktop has
+    // one (a portal, GTK) and its own otherwise, in the desktop's language.
+    // Opened, not run: nothing waits inside the caller, so nothing the
+    // application does meanwhile (a late sign-out) can remove a screen from
+    // under a handler that is still running.
+    QQmlComponent component(main->engine());
+    component.setData(QByteArrayLiteral("import QtQuick\n"
+                                        "import QtQuick.Dialogs\n"
+                                        "FileDialog {\n"
+                                        "    signal finished(url file)\n"
+                                        "    fileMode: FileDialog.OpenFile\n"
+                                        "    modality: Qt.ApplicationModal\n"
+                                        "    onAccepted: finished(selectedFile)\n"
+                                        "    onRejected: finished(\"\")\n"
+                                        "}\n"),
+                      QUrl(QStringLiteral("qrc:/zevanta/PhotoChooser.qml")));
+    QObject *dialog = component.create();
+    if (!dialog) {
+        qCWarning(lcProfile).noquote() << "the photo chooser cannot open:" << component.errorString();
+        QTimer::singleShot(0, [done] { done(QString()); });
+        return;
+    }
+    m_dialog = dialog;
+    dialog->setProperty("title", QStringLiteral("Pilih foto"));
+    dialog->setProperty("nameFilters", QStringList{imageFilter()});
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(QDir::homePath()));
+    dialog->setProperty("parentWindow", QVariant::fromValue(static_cast<QWindow *>(main)));
+    auto *reply = new ChooserReply(std::move(done), dialog);
+    QObject::connect(dialog, SIGNAL(finished(QUrl)), reply, SLOT(finished(QUrl)));
+    QMetaObject::invokeMethod(dialog, "open");
+}
+
+void ChooserReply::finished(const QUrl &file)
+{
+    if (m_done)
+        std::exchange(m_done, {})(file.isLocalFile() ? file.toLocalFile() : QString());
+    parent()->deleteLater(); // the dialog, and this with it
 }
 
 void DesktopCloudCore::initialize(std::function<void(bool)> done)

@@ -28,15 +28,31 @@ private:
     QPointer<QWindow> m_window;
 };
 
+// What the photo chooser's dialog reports, once.
+class ChooserReply : public QObject {
+    Q_OBJECT
+public:
+    ChooserReply(std::function<void(const QString &)> done, QObject *dialog)
+        : QObject(dialog)
+        , m_done(std::move(done))
+    {
+    }
+public slots:
+    void finished(const QUrl &file);
+
+private:
+    std::function<void(const QString &)> m_done;
+};
+
 class DesktopFileChooser : public FileChooser {
 public:
     // Opens the chooser and returns at once; `done` follows when it closes.
     void chooseImage(std::function<void(const QString &)> done) override;
-    // The dialog's filter: the picture formats Qt can read.
+    // The dialog's one group: the picture formats Qt can read.
     static QString imageFilter();
 
 private:
-    QPointer<QWidget> m_dialog; // the chooser while it is open
+    QPointer<QObject> m_dialog; // the chooser while it is open
 };
 
 // Cloud sign-in and push messaging are not available on this desktop.

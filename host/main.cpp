@@ -10,7 +10,7 @@
 #include "shell/app.h"
 #include "core/log.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QDBusConnection>
 #include <QIcon>
 #include <QImageReader>
@@ -72,11 +72,11 @@ int main(int argc, char *argv[])
     case AppSettings::Perintah::Jalankan:
         break;
     }
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("zevanta"));
-    QApplication::setApplicationVersion(QStringLiteral(ZEVANTA_VERSION));
-    QApplication::setOrganizationName(QStringLiteral("zevanta"));
-    QApplication::setQuitOnLastWindowClosed(true);
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("zevanta"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(ZEVANTA_VERSION));
+    QGuiApplication::setOrganizationName(QStringLiteral("zevanta"));
+    QGuiApplication::setQuitOnLastWindowClosed(true);
 
     // A second start hands over to the running client before it touches a
     // file: two clients would count down the same section twice.
@@ -104,7 +104,7 @@ int main(int argc, char *argv[])
     // wait. (Connections are thread-safe; this one lives in Qt's D-Bus thread.)
     const auto bus = std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
 
-    const AppSettings settings = AppSettings::load(QApplication::arguments());
+    const AppSettings settings = AppSettings::load(QGuiApplication::arguments());
     qCInfo(lcHost).noquote() << "zevanta" << ZEVANTA_VERSION << "started; server" << settings.serverBaseUrl << "from"
                              << settings.asal.value(QStringLiteral("server/baseUrl"));
     if (!logged)
@@ -115,7 +115,7 @@ int main(int argc, char *argv[])
     // the first frame.
     QImageReader icon(QStringLiteral(":/zevanta.png"), "png");
     icon.setAutoDetectImageFormat(false);
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
+    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
     // Made before the window and outliving it: the screens load while the
     // window starts.
     QQmlEngine engine;
@@ -142,7 +142,7 @@ int main(int argc, char *argv[])
     reportFrameRate(window);
     App::start(window, settings);
 
-    const int code = QApplication::exec();
+    const int code = QGuiApplication::exec();
     services.clear();
     return code;
 }

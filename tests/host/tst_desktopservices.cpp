@@ -5,9 +5,9 @@
 #include "pdfcontoh.h"
 #include "platform/platformservices.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QFileDialog>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QScopeGuard>
@@ -93,10 +93,15 @@ private slots:
     }
 
     // The photo chooser offers the picture files Qt reads, not every file.
+    // One group, "images", of picture types only: no PDF although Qt reads
+    // its pages as pictures.
     void imageChooserFilter()
     {
         const QString filter = DesktopFileChooser::imageFilter();
-        QVERIFY2(filter.contains("*.png") && filter.contains("*.jpg") && filter.contains("*.jpeg"), qPrintable(filter));
+        QVERIFY2(filter.startsWith("images (") && filter.contains("*.png") && filter.contains("*.jpg")
+                     && filter.contains("*.jpeg"),
+                 qPrintable(filter));
+        QVERIFY2(!filter.contains("*.pdf"), qPrintable(filter));
         QVERIFY(!filter.contains("(*)") && !filter.contains("* ") && !filter.contains("*)"));
     }
 
@@ -174,25 +179,47 @@ private slots:
         QVERIFY(!QFile::exists(old));
     }
 
-    // The chooser opens and returns at once (no event loop of its own under
-    // the caller); Escape closes it and reports nothing chosen, once.
+    // The chooser opens over the application's window and returns at once
+    // (no event loop of its own under the caller); a second request opens
+    // no second chooser; Escape
+    // closes it and reports nothing chosen, once.
     void imageChooserIsOpenedNotRun()
     {
+        QQuickView window;
+        window.setSource(QUrl(QStringLiteral("data:text/plain,import QtQuick%0AItem { width: 800; height: 600 }")));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.requestActivate();
         DesktopFileChooser chooser;
         QStringList answers;
         chooser.chooseImage([&answers](const QString &path) { answers << path; });
-        const auto open = [] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *d = qobject_cast<QFileDialog *>(w); d && d->isVisible())
-                    return d;
-            return static_cast<QFileDialog *>(nullptr);
-        };
-        QTRY_VERIFY(open());
-        QFileDialog *dialog = open();
         QVERIFY(answers.isEmpty());
-        chooser.chooseImage([&answers](const QString &path) { answers << "second:" + path; }); // no second chooser
-        QTest::keyClick(dialog, Qt::Key_Escape);
+        // Qt Quick's own dialog here (no desktop dialog under the test):
+        // a popup in the window.
+        const auto shown = [&window] {
+            QList<QQuickItem *> items{window.contentItem()};
+            while (!items.isEmpty()) {
+                QQuickItem *item = items.takeFirst();
+                if (item->objectName() == u"fileDialogListView" && item->isVisible())
+                    return item;
+                items << item->childItems();
+            }
+            return static_cast<QQuickItem *>(nullptr);
+        };
+        QTRY_VERIFY(shown());
+        chooser.chooseImage([&answers](const QString &path) { answers << "second:" + path; });
+        QTest::qWait(100);
+        QVERIFY(answers.isEmpty());
+        QTest::keyClick(&window, Qt::Key_Escape);
         QTRY_COMPARE(answers, QStringList{QString()});
+        QTRY_VERIFY(!shown());
+        QTest::qWait(100);
+        QCOMPARE(answers.size(), 1);
+        // Closed, it opens again.
+        chooser.chooseImage([&answers](const QString &path) { answers << path; });
+        QTRY_VERIFY(shown());
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_COMPARE(answers.size(), 2);
     }
 
     void documentsDirectoryIsPrivateToTheApplication()

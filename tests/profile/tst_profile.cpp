@@ -2,6 +2,7 @@
 // the stand-in back end and through their screens.
 
 #include "appview.h"
+#include "desktopservices.h"
 #include "demoserver.h"
 #include "core/fungsi.h"
 #include "core/link.h"
@@ -209,6 +210,43 @@ private slots:
         const auto served = m_server->get("storage/profil/1/1", Link::instance().token());
         QVERIFY(served);
         QCOMPARE(*served, photo);
+    }
+
+    // The desktop's chooser over the profile screen (Qt Quick's own here, in
+    // the window): Escape closes the chooser alone, the screen and its choice
+    // stay; the camera button opens it again.
+    void desktopChooserOnScreen()
+    {
+        auto view = signedIn(Layar::Akun);
+        QVERIFY(view);
+        QVERIFY(waitSettled());
+        DesktopFileChooser chooser;
+        PlatformServices::instance().add<FileChooser>(&chooser);
+        QQuickItem *scroller = view->find("akunScroller");
+        scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+        QVERIFY(view->click("tombolAkun")); // edit mode
+        QTRY_COMPARE(view->find("tombolAkun")->property("text").toString(), QStringLiteral("Simpan"));
+        scroller->setProperty("contentY", 0);
+        const auto chooserShown = [&view] {
+            QList<QQuickItem *> items{view->view.contentItem()};
+            while (!items.isEmpty()) {
+                QQuickItem *item = items.takeFirst();
+                if (item->objectName() == u"fileDialogListView" && item->isVisible())
+                    return true;
+                items << item->childItems();
+            }
+            return false;
+        };
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(view->click("tombolKamera"));
+            QTRY_VERIFY(chooserShown());
+            view->press(Qt::Key_Escape);
+            QTRY_VERIFY(!chooserShown());
+            QVERIFY(view->settle());
+            QCOMPARE(view->currentName(), QStringLiteral("Akun"));
+            QCOMPARE(view->find("tombolAkun")->property("text").toString(), QStringLiteral("Simpan"));
+            QVERIFY(!view->find("fotoDipilih")->isVisible());
+        }
     }
 
     // The date button opens the picker on today (no date stored yet), with a
