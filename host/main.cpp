@@ -11,6 +11,9 @@
 #include "core/log.h"
 
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QDBusConnection>
 #include <QIcon>
 #include <QImageReader>
@@ -77,6 +80,12 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationVersion(QStringLiteral(ZEVANTA_VERSION));
     QGuiApplication::setOrganizationName(QStringLiteral("zevanta"));
     QGuiApplication::setQuitOnLastWindowClosed(true);
+    // Qt's own texts (the photo chooser where the desktop has no dialog of
+    // its own) in the desktop's language, where Qt has a translation.
+    auto *qtTexts = new QTranslator(&application);
+    if (qtTexts->load(QLocale::system(), QStringLiteral("qt"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QGuiApplication::installTranslator(qtTexts);
 
     // A second start hands over to the running client before it touches a
     // file: two clients would count down the same section twice.

@@ -4,7 +4,10 @@
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QFileInfo>
 #include <QPdfDocument>
+#include <QProcess>
+#include <dlfcn.h>
 
 namespace {
 class QtPdfDocument : public PdfDocument {
@@ -26,8 +29,45 @@ public:
 };
 } // namespace
 
+QString DesktopPdfRenderer::checker()
+{
+    // Beside this library, wherever it was installed.
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<void *>(&DesktopPdfRenderer::checker), &info) || !info.dli_fname)
+        return {};
+    const QString path = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath() + QStringLiteral("/zevanta-pdfcheck");
+    return QFileInfo(path).isExecutable() ? path : QString();
+}
+
+bool DesktopPdfRenderer::passesCheck(const QString &path) const
+{
+    const QString program = checker();
+    if (program.isEmpty()) {
+        qCWarning(lcContent) << "pdf: no checker beside the media library; the book is opened unchecked";
+        return true;
+    }
+    QProcess check;
+    check.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    check.start(program, {path});
+    if (!check.waitForStarted(m_limitMs)) {
+        qCWarning(lcContent) << "pdf: the checker did not start; the book is opened unchecked";
+        return true;
+    }
+    if (!check.waitForFinished(m_limitMs)) {
+        qCWarning(lcContent) << "pdf: the book did not open within" << m_limitMs << "ms; stopped";
+        check.kill();
+        check.waitForFinished(1000);
+        return false;
+    }
+    return check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0;
+}
+
 std::unique_ptr<PdfDocument> DesktopPdfRenderer::open(const QString &path)
 {
+    // A book that hangs the engine hangs it in the checker, which is
+    // stopped, never on the reader's thread, which could not be.
+    if (!passesCheck(path))
+        return nullptr;
     auto document = std::make_unique<QtPdfDocument>();
     if (document->doc.load(path) != QPdfDocument::Error::None)
         return nullptr;

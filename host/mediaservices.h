@@ -6,10 +6,19 @@
 
 #include <memory>
 
-// Qt PDF (PDFium): the document is loaded once and pages are drawn on demand.
+// Qt PDF (PDFium): the document is loaded once and pages are drawn on demand,
+// after a checker process has opened it within a time limit.
 class DesktopPdfRenderer : public PdfRenderer {
 public:
+    static constexpr int kCheckLimitMs = 4000;
     std::unique_ptr<PdfDocument> open(const QString &path) override;
+    void setCheckLimit(int ms) { m_limitMs = ms; }
+    // The checker program; "" when it is missing.
+    static QString checker();
+
+private:
+    bool passesCheck(const QString &path) const;
+    int m_limitMs = kCheckLimitMs;
 };
 
 // Listening audio through Qt Multimedia (GStreamer). Without a sound device

@@ -1,4 +1,5 @@
 #include "content/pdfviewer.h"
+#include "ui/dialogs.h"
 
 #include "content/ebook.h"
 #include "content/ebookdetail.h"
@@ -76,6 +77,8 @@ private:
         if (!m_dokumen || m_dokumen->pageCount() < 1) {
             qCDebug(lcContent) << "pdf viewer: the file cannot be opened";
             m_dokumen.reset();
+            ZEVAPDFViewerState *viewer = m_viewer;
+            antar([viewer] { viewer->tidakTerbuka(); });
             return;
         }
         // Page 1's size now; every other page's once page 1 is drawn (a
@@ -167,6 +170,12 @@ void ZEVAPDFViewerState::dibuka(const QList<QSizeF> &ukuran)
     m_ukuranHalaman = ukuran;
     m_ukuran = ukuran.at(m_halaman - 1);
     emit changed(); // the page area takes the page's size and asks for it
+}
+
+void ZEVAPDFViewerState::tidakTerbuka()
+{
+    // Only the header stays; going back returns to the book's page.
+    Dialogs::instance().noResult(QStringLiteral("Gagal memuat data"));
 }
 
 void ZEVAPDFViewerState::diterima(int halaman, QSize pixels, const QImage &image)

@@ -70,6 +70,8 @@ signals:
 private:
     friend class PekerjaPdf;
     void dibuka(const QList<QSizeF> &ukuran);
+    // The book cannot be opened (damaged, or it did not open in time).
+    void tidakTerbuka();
     void diterima(int halaman, QSize pixels, const QImage &image);
 
     struct Tergambar {

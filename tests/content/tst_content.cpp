@@ -30,9 +30,34 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+
+namespace {
+// A small PDF whose page tree lists itself among its kids: the PDF engine
+// walks it for good.
+QByteArray selfListingPageTree()
+{
+    const QList<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>",
+                                    "<< /Type /Pages /Kids [2 0 R 3 0 R] /Count 2 >>",
+                                    "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] >>"};
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        offsets << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (qsizetype at : offsets)
+        pdf += QByteArray::number(at).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+           + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+} // namespace
 
 class TestContent : public QObject {
     Q_OBJECT
@@ -562,12 +587,14 @@ private slots:
         QTest::newRow("one small page: whole, enlarged to the readable size") << 1 << QSizeF(360, 240);
         QTest::newRow("300 pages, unreadable whole: fitted to the width") << 300 << QSizeF(595, 842);
         QTest::newRow("not a PDF") << 0 << QSizeF();
+        QTest::newRow("a page tree that lists itself") << -1 << QSizeF();
     }
     // The reader opens page 1 whole, centred, at a readable size (enlarged at
     // most to that), or, when the whole page would be too small to read,
     // fitted to the width from its top;
-    // further pages through the arrows and the keyboard; a damaged file shows
-    // nothing.
+    // further pages through the arrows and the keyboard. A damaged file,
+    // even one that would hang the PDF engine, says "Gagal memuat data"
+    // within a few seconds, shows no page, and leaves nothing running.
     void readerPages()
     {
         QFETCH(int, pages);
@@ -583,7 +610,7 @@ private slots:
         } else {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("%PDF-1.4 this is not really a PDF");
+            f.write(pages == 0 ? QByteArray("%PDF-1.4 this is not really a PDF") : selfListingPageTree());
         }
         QVERIFY(view.load());
         const QVariantMap kembali = Kembali::ke(Layar::EBookDetail, {{"bukuId", "3"}, {"kembali", int(Layar::Home)}});
@@ -596,11 +623,24 @@ private slots:
         QQuickItem *halaman = nullptr;
         QTRY_VERIFY((state = view.currentItem()->findChild<ZEVAPDFViewerState *>()));
         QTRY_VERIFY((halaman = view.find("halamanPdf")));
-        if (pages == 0) {
-            QTest::qWait(200);
+        if (pages <= 0) {
+            QTRY_COMPARE_WITH_TIMEOUT(Dialogs::instance().topContent(), QStringLiteral("Gagal memuat data"),
+                                      DesktopPdfRenderer::kCheckLimitMs + 3000);
             QVERIFY(state->loading());
             QVERIFY(!halaman->isVisible());
             QVERIFY(!view.find("navigasiHalaman")->isVisible());
+            // Nothing left busy: the process idles.
+            const auto cpuMs = [] {
+                QFile stat(QStringLiteral("/proc/self/stat"));
+                if (!stat.open(QIODevice::ReadOnly))
+                    return -1.0;
+                const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
+                return (fields.value(11).toDouble() + fields.value(12).toDouble()) * 1000.0 / sysconf(_SC_CLK_TCK);
+            };
+            const double before = cpuMs();
+            QTest::qWait(1000);
+            QVERIFY2(cpuMs() - before < 500, qPrintable(QString::number(cpuMs() - before)));
+            Dialogs::instance().closeAll();
         } else {
             QTRY_VERIFY(halaman->property("tergambar").toBool());
             QQuickItem *area = nullptr;
