@@ -18,22 +18,26 @@ void StreamRate::observe(int backlogMs, int sentKbps, int elapsedMs)
     if (backlogMs > kCutAboveMs) {
         m_clearMs = 0;
         m_sinceBacklogMs = 0;
-        // Held back by the line: what got through is what it carries.
-        // (A trickle measures a stall, not the line: the cuts find the floor anyway.)
+        // The line carries less than what was being sent as the backlog
+        // began, and no more than what got through while it lasted. (A
+        // trickle measures a stall, not the line: the cuts find the floor.)
+        const auto bound = [this](int kbps) { m_lineKbps = m_lineKbps > 0 ? std::min(m_lineKbps, kbps) : kbps; };
+        if (!m_draining)
+            bound(m_kbps + m_audioKbps);
         if (sentKbps >= kFloorKbps / 2)
-            m_lineKbps = m_draining ? std::max(m_lineKbps, sentKbps) : sentKbps;
+            bound(sentKbps);
         if (m_sinceCutMs < kCutEveryMs)
             return;
         m_sinceCutMs = 0;
         m_draining = true;
         const bool shrinking = backlogMs < m_backlogAtCut;
         m_backlogAtCut = backlogMs;
-        if (m_lineKbps > 0 && m_kbps > videoFor(0.5)) {
+        if (m_kbps > videoFor(0.5)) {
             m_kbps = videoFor(0.5);
             return;
         }
         // Under half the line and draining: the cut is working.
-        if (m_lineKbps > 0 && shrinking)
+        if (shrinking)
             return;
         if (m_kbps > kFloorKbps)
             m_kbps = std::max(kFloorKbps, m_kbps * 7 / 10);
@@ -43,11 +47,8 @@ void StreamRate::observe(int backlogMs, int sentKbps, int elapsedMs)
     }
     m_sinceBacklogMs += elapsedMs;
     if (m_draining && backlogMs < kClearBelowMs) {
-        m_backlogAtCut = 0;
-        // Drained: three quarters of the line leaves room for the exam's requests.
         m_draining = false;
-        if (m_lineKbps > 0)
-            m_kbps = std::max(m_kbps, videoFor(0.75));
+        m_backlogAtCut = 0;
     }
     if (backlogMs >= kClearBelowMs) {
         m_clearMs = 0;
@@ -64,5 +65,5 @@ void StreamRate::observe(int backlogMs, int sentKbps, int elapsedMs)
     if (m_frameStep > 1)
         --m_frameStep;
     else
-        m_kbps = std::min(m_lineKbps > 0 ? videoFor(0.75) : kCeilingKbps, m_kbps + kCeilingKbps / 10);
+        m_kbps = std::max(m_kbps, std::min(m_lineKbps > 0 ? videoFor(0.75) : kCeilingKbps, m_kbps + kCeilingKbps / 10));
 }

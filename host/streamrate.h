@@ -1,16 +1,17 @@
 #pragma once
 // The proctoring stream's rate, steered by its own backlog: the bytes that
 // wait between the muxer and the network, and the delay the line's queue
-// adds, because the line carries less than the encoder makes. While there is
-// a backlog, what the stream gets through is the line's capacity: the video
-// then goes to half of it (to drain what waits), and once the backlog is gone
-// to three quarters, never below a floor, under which every second or third
-// frame only is sent; a backlog past half a second drops frames until it has
-// drained. A line that stays clear raises the rate again, slowly, to three
-// quarters of the capacity last seen, and after a minute beyond it, to find
-// a line that got better. Like a live-streaming encoder's dynamic bit rate:
-// a picture that fits the line, rather than a queue that fills a modem and
-// delays the exam's own requests behind it.
+// adds, because the line carries less than the encoder makes. A backlog
+// bounds the line: it carries less than what was being sent as the backlog
+// began, and no more than what got through meanwhile. The video then goes
+// to half of that bound, and on by 30 % a second while the backlog does not
+// shrink, to a floor, under which every second or third frame only is sent;
+// past half a second of backlog frames are dropped until it has drained. A
+// line that stays clear raises the rate again, slowly, to three quarters of
+// the bound, and after a clear minute beyond it, to find a line that got
+// better. Like a live-streaming encoder's dynamic bit rate: a picture that
+// fits the line, rather than a queue that fills a modem and delays the
+// exam's own requests behind it.
 
 class StreamRate {
 public:
@@ -37,7 +38,7 @@ public:
     int frameStep() const { return m_frameStep; }
     // No frame goes to the encoder at all until the backlog has drained.
     bool dropping() const { return m_dropping; }
-    // The line's capacity as last measured; 0 when unknown.
+    // What the line carries at most, as last learnt; 0 when unknown.
     int lineKbps() const { return m_lineKbps; }
 
 private:

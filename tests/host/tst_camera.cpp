@@ -107,39 +107,44 @@ private slots:
     }
 
     // The stream's rate as its backlog (read every 200 ms) and what got
-    // through tell. A clear line keeps the ceiling. A backlog over a quarter
-    // second cuts by 30 % once a second unless it is draining under half the
-    // line (what got through while held back); above that half, the video
-    // goes to it; at the floor frames are skipped; past half a
-    // second every frame is dropped until it is under a quarter. Drained, the
-    // rate takes three quarters of the line; ten clear seconds give back a
-    // frame step, then a tenth of the ceiling up to that share, and beyond it
-    // once the line has been clear for a minute.
+    // through each second tell. A clear line keeps the ceiling. A backlog
+    // over a quarter second bounds the line by what was being sent (and by
+    // what got through meanwhile): the video goes to half the bound, then on
+    // by 30 % a second while the backlog does not shrink, to the floor, then
+    // frames are skipped; past half a second every frame is dropped until it
+    // is under a quarter. Ten clear seconds give back a frame step, then a
+    // tenth of the ceiling, up to three quarters of the bound; after a clear
+    // minute beyond it.
     void rateFollowsTheBacklog()
     {
+        StreamRate clear(128);
+        for (int i = 0; i < 150; ++i)
+            clear.observe(0, 1228, 200);
+        QCOMPARE(clear.kbps(), StreamRate::kCeilingKbps);
+        QCOMPARE(clear.frameStep(), 1);
+        QCOMPARE(clear.lineKbps(), 0);
+
+        // A line of 1 Mbit/s.
         StreamRate rate(128);
         const auto hold = [&rate](int backlogMs, int sentKbps, int seconds) {
             for (int i = 0; i < seconds * 5; ++i)
                 rate.observe(backlogMs, i % 5 == 4 ? sentKbps : 0, 200);
         };
-        hold(0, 1228, 30);
-        QCOMPARE(rate.kbps(), StreamRate::kCeilingKbps);
-        QCOMPARE(rate.frameStep(), 1);
+        hold(400, 1000, 1);
+        QCOMPARE(rate.kbps(), 1228 / 2 - 128); // half of what was being sent
+        QCOMPARE(rate.lineKbps(), 1000);
+        hold(400, 1000, 1);
+        QCOMPARE(rate.kbps(), 1000 / 2 - 128); // half of what got through
+        hold(300, 1000, 1);                    // draining: no further cut
+        QCOMPARE(rate.kbps(), 372);
+        hold(0, 0, 10);
+        QCOMPARE(rate.kbps(), 372 + StreamRate::kCeilingKbps / 10);
+        hold(0, 0, 20);
+        QCOMPARE(rate.kbps(), 1000 * 3 / 4 - 128); // three quarters of the line
+        hold(0, 0, 30);                          // a minute clear: the line may have got better
         QCOMPARE(rate.lineKbps(), 0);
-        hold(400, 0, 1);
-        QCOMPARE(rate.kbps(), 770);
-        hold(0, 0, 1);
-        QCOMPARE(rate.kbps(), 770);
-
-        // A line of 2 Mbit/s found while the backlog drains: no further
-        // cut; three quarters of it once drained.
-        hold(400, 2000, 1);
-        QCOMPARE(rate.kbps(), 539);
-        hold(300, 2000, 1);
-        QCOMPARE(rate.lineKbps(), 2000);
-        QCOMPARE(rate.kbps(), 539);
-        hold(0, 0, 1);
-        QCOMPARE(rate.kbps(), StreamRate::kCeilingKbps); // 1372, at most the ceiling
+        hold(0, 0, 100);
+        QCOMPARE(rate.kbps(), StreamRate::kCeilingKbps);
 
         // A weak line: the floor, then fewer frames.
         StreamRate weak(128);
@@ -166,11 +171,7 @@ private slots:
         QCOMPARE(weak.frameStep(), 1);
         weakHold(0, 0, 10);
         QCOMPARE(weak.kbps(), StreamRate::kFloorKbps); // three quarters of 370, less the sound
-        weakHold(0, 0, 30); // a minute clear: the line may have got better
-        QCOMPARE(weak.lineKbps(), 0);
-        QVERIFY(weak.kbps() > StreamRate::kFloorKbps);
-        weakHold(0, 0, 200);
-        QCOMPARE(weak.kbps(), StreamRate::kCeilingKbps);
+        QCOMPARE(weak.lineKbps(), 370);
     }
 
     void spacedRetries()
