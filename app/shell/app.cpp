@@ -10,10 +10,7 @@
 #include "core/log.h"
 #include "shell/readahead.h"
 
-#include <QColor>
 #include <QDebug>
-#include <QGuiApplication>
-#include <QPalette>
 #include <QQmlEngine>
 #include <QQuickView>
 
@@ -47,13 +44,6 @@ BundledImages *App::prepareEngine(QQmlEngine &engine, const AppSettings &setting
     engine.setNetworkAccessManagerFactory(factory);
     QObject::connect(&engine, &QObject::destroyed, [factory] { delete factory; });
     engine.addImportPath(QStringLiteral("qrc:/"));
-    // Selections in the application's blues, with dark text on them: Qt's
-    // own controls (a text selection, the photo chooser's current file)
-    // would otherwise put white text on a pale tint.
-    QPalette palette = QGuiApplication::palette();
-    palette.setColor(QPalette::Highlight, QColor(0xbb, 0xde, 0xfb));
-    palette.setColor(QPalette::HighlightedText, QColor(0x26, 0x32, 0x38));
-    QGuiApplication::setPalette(palette);
     auto *images = new BundledImages;
     engine.addImageProvider(QLatin1String(BundledImages::kName), images);
     return images;

@@ -232,6 +232,19 @@ QList<Scene> scenes()
                  state->setFotoPath(QStringLiteral(DEMO_PUBLIC_DIR "/storage/tentor.png"));
              }
          }, 800},
+        {"akun-pilih-foto", kMain,
+         [](QQuickView &view) {
+             static DesktopFileChooser chooser;
+             PlatformServices::instance().add<FileChooser>(&chooser);
+             signIn();
+             AkunProfil::instance().clear();
+             go("Akun", {{"dariSettings", true}});
+             QTest::qWait(1200);
+             if (auto *state = view.rootObject()->findChild<AkunState *>()) {
+                 state->_upload();
+                 state->_choose();
+             }
+         }, 1200},
         {"akun-tanggal", kMain,
          [](QQuickView &view) {
              signIn();
@@ -297,6 +310,7 @@ QList<Scene> scenes()
          }, 800},
         {"ebook-viewer", kMain, [](QQuickView &) { bukaViewer("3"); }, 1500},
         {"ebook-viewer-kecil", kMain, [](QQuickView &) { bukaViewer("4"); }, 1500},
+        {"ebook-viewer-rusak", kMain, [](QQuickView &) { bukaViewer("8"); }, 2000},
         {"galeri", kMain, [](QQuickView &) { signIn(); go("Galeri"); }, 2000},
         {"galeri2", kMain, [](QQuickView &) { signIn(); go("Galeri2", {{"galeriId", "1"}}); }, 2000},
         {"notifikasi-kosong", kMain, [](QQuickView &) { signIn(); go("Notifikasi"); }},
