@@ -9,7 +9,8 @@
 #include "core/log.h"
 
 #include <QDebug>
-#include <QPainter>
+#include <QSGImageNode>
+#include <QSGRectangleNode>
 #include <QQuickWindow>
 #include <QMutex>
 #include <QThread>
@@ -231,9 +232,9 @@ void ZEVAPDFViewerState::kehome()
 }
 
 HalamanPdf::HalamanPdf(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : QQuickItem(parent)
 {
-    setOpaquePainting(true);
+    setFlag(ItemHasContents);
 }
 
 void HalamanPdf::setSumber(ZEVAPDFViewerState *sumber)
@@ -262,7 +263,7 @@ void HalamanPdf::setHalaman(int halaman)
 
 void HalamanPdf::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
         polish();
 }
@@ -277,6 +278,7 @@ void HalamanPdf::updatePolish()
     const bool had = tergambar();
     const QImage image = m_sumber && m_halaman > 0 ? m_sumber->gambar(m_halaman, pixels) : QImage();
     if (!image.isNull() || m_imageHalaman != m_halaman) {
+        m_imageChanged = m_imageChanged || image.cacheKey() != m_image.cacheKey();
         m_image = image;
         m_imageHalaman = image.isNull() ? 0 : m_halaman;
     }
@@ -285,12 +287,39 @@ void HalamanPdf::updatePolish()
     update();
 }
 
-void HalamanPdf::paint(QPainter *painter)
+QSGNode *HalamanPdf::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 {
-    const QRectF area(QPointF(0, 0), size());
-    painter->fillRect(area, Qt::white);
-    if (!m_image.isNull()) {
-        painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter->drawImage(area, m_image);
+    // Paper white, and the page's picture (transparent where the page is
+    // blank) over it.
+    auto *paper = static_cast<QSGRectangleNode *>(old);
+    if (!paper) {
+        paper = window()->createRectangleNode();
+        paper->setColor(Qt::white);
     }
+    paper->setRect(boundingRect());
+    auto *page = static_cast<QSGImageNode *>(paper->firstChild());
+    if (m_image.isNull()) {
+        if (page) {
+            paper->removeChildNode(page);
+            delete page;
+        }
+        m_imageChanged = false;
+        return paper;
+    }
+    const bool added = !page;
+    if (added) {
+        page = window()->createImageNode();
+        page->setOwnsTexture(true);
+        page->setFiltering(QSGTexture::Linear);
+        m_imageChanged = true;
+    }
+    if (m_imageChanged) {
+        page->setTexture(window()->createTextureFromImage(m_image));
+        m_imageChanged = false;
+    }
+    page->setRect(boundingRect());
+    // Into the tree once it has its texture: a renderer looks at it then.
+    if (added)
+        paper->appendChildNode(page);
+    return paper;
 }

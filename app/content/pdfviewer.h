@@ -13,7 +13,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QSizeF>
 #include <QString>
 #include <QVariant>
@@ -90,8 +90,10 @@ private:
     QList<Tergambar> m_cache;
 };
 
-// One page of the viewer's document, drawn at the item's size on paper white.
-class APP_EXPORT HalamanPdf : public QQuickPaintedItem {
+// One page of the viewer's document, drawn at the item's size on paper white:
+// the page's picture goes to the screen as a texture of its own, not painted
+// again into an item buffer first.
+class APP_EXPORT HalamanPdf : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(ZEVAPDFViewerState *sumber READ sumber WRITE setSumber NOTIFY changed)
@@ -107,8 +109,6 @@ public:
     void setHalaman(int halaman);
     bool tergambar() const { return !m_image.isNull(); }
 
-    void paint(QPainter *painter) override;
-
 signals:
     void changed();
     void tergambarChanged();
@@ -116,10 +116,12 @@ signals:
 protected:
     void updatePolish() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
 
 private:
     QPointer<ZEVAPDFViewerState> m_sumber;
     int m_halaman = 0;
     QImage m_image;
     int m_imageHalaman = 0; // the page m_image shows
+    bool m_imageChanged = false; // its texture is yet to be made
 };
