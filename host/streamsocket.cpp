@@ -75,8 +75,11 @@ StreamSocket::Reading StreamSocket::read()
         return r;
     r.found = true;
     r.unsentBytes = info.tcpi_notsent_bytes;
-    // Both in microseconds; the lowest is the line's own round trip.
-    if (info.tcpi_min_rtt > 0 && info.tcpi_rtt > info.tcpi_min_rtt)
+    // Both in microseconds; the lowest is the line's own round trip. The
+    // smoothed one moves only with acknowledgements: with nothing of ours
+    // in flight it keeps the last queue's delay forever, though none of our
+    // bytes wait in that queue any more.
+    if (info.tcpi_unacked > 0 && info.tcpi_min_rtt > 0 && info.tcpi_rtt > info.tcpi_min_rtt)
         r.queueDelayMs = int((info.tcpi_rtt - info.tcpi_min_rtt) / 1000);
 #endif
     return r;

@@ -2,7 +2,9 @@
 // listening section at a person's pace (the choice and "Simpan" as soon as
 // the question shows, then 1.5 s to read the next), with the proctoring
 // camera on or off, and prints one JSON line of what it met.
-//   linecandidate UP_KBIT DOWN_KBIT ONE_WAY_MS QUEUE_BYTES CAMERA(0|1) [OUTAGE_S]
+//   linecandidate [--kernel] UP_KBIT DOWN_KBIT ONE_WAY_MS QUEUE_BYTES CAMERA(0|1) [OUTAGE_S]
+// --kernel: the line's rate and queue in the kernel, in a network namespace
+// of the caller's (see tests/support/shaper.py).
 
 #include "linefixture.h"
 
@@ -20,35 +22,16 @@ double median(QList<int> v)
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2.0;
 }
 
-// The stream's share of the uplink, kbit/s, between two moments of the line's log.
-double streamKbps(const QString &statsFile, int port, double from, double to)
-{
-    QFile f(statsFile);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    double first = -1, last = -1, t0 = 0, t1 = 0;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        const QJsonObject r = QJsonDocument::fromJson(line).object();
-        if (r.isEmpty())
-            continue;
-        const double t = r["t"].toDouble();
-        const double bytes = r["up"].toObject()[QString::number(port)].toDouble();
-        if (t >= from && first < 0)
-            first = bytes, t0 = t;
-        if (t <= to)
-            last = bytes, t1 = t;
-    }
-    return first >= 0 && t1 > t0 ? (last - first) * 8 / 1000 / (t1 - t0) : -1;
-}
 } // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    const QStringList a = app.arguments();
+    QStringList a = app.arguments();
+    const bool kernel = a.removeAll(QStringLiteral("--kernel")) > 0;
     if (a.size() < 6)
         return 2;
-    const LineProfile line{a[1].toDouble(), a[2].toDouble(), a[3].toInt(), a[4].toInt()};
+    const LineProfile line{a[1].toDouble(), a[2].toDouble(), a[3].toInt(), a[4].toInt(), kernel};
     const bool camera = a[5] == u"1";
     const int outageS = a.size() > 6 ? a[6].toInt() : 0;
     QTemporaryDir scratch;
@@ -136,6 +119,7 @@ int main(int argc, char **argv)
                     {"down_kbit", line.downKbit},
                     {"rtt_ms", 2 * line.delayMs},
                     {"queue_kb", line.queueBytes / 1024},
+                    {"queue_in", kernel ? "kernel" : "shaper"},
                     {"camera", camera},
                     {"answers", saves.size()},
                     {"unsaved", saves.size() - done.size()},

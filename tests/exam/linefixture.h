@@ -11,6 +11,9 @@
 #include "platform/platformservices.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QUrl>
 
 namespace examline {
@@ -110,6 +113,28 @@ inline int answerOne(AppView &view, UjianState &u, int limitMs = 12000)
     if (!QTest::qWaitFor([&] { return u.currentNo() != from; }, limitMs))
         return -1;
     return int(clock.elapsed());
+}
+
+// What the line carried up on `port` between two moments of its log (seconds
+// since it started), as kbit/s; -1 when the log does not cover them.
+inline double streamKbps(const QString &statsFile, int port, double from, double to)
+{
+    QFile f(statsFile);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    double first = -1, last = -1, t0 = 0, t1 = 0;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        const QJsonObject r = QJsonDocument::fromJson(line).object();
+        if (r.isEmpty())
+            continue;
+        const double t = r["t"].toDouble();
+        const double bytes = r["up"].toObject()[QString::number(port)].toDouble();
+        if (t >= from && first < 0)
+            first = bytes, t0 = t;
+        if (t <= to)
+            last = bytes, t1 = t;
+    }
+    return first >= 0 && t1 > t0 ? (last - first) * 8 / 1000 / (t1 - t0) : -1;
 }
 
 } // namespace examline

@@ -1,11 +1,19 @@
 // The exam on a weak home line with the camera on: the stand-in and the
 // test RTMP server behind one shaped link (384 kbit/s up, 300 ms each way, a
 // 128 KB modem queue), answers at a candidate's pace through the screen.
+// Where the machine gives a network namespace of its own (`unshare -rn`),
+// the program runs in one, and also on a line whose rate and queue are the
+// kernel's, end to end as on a real line.
 
 #include "linefixture.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
 namespace {
 const LineProfile kWeak{384, 1000, 300, 128 * 1024};
+const char *const kInNamespace = "ZEVANTA_LINE_NAMESPACE";
 } // namespace
 
 class TestExamLine : public QObject {
@@ -76,7 +84,65 @@ private slots:
         QCOMPARE(ledger(*m_setup.server)[u->dokumen().soal(1).id], u->dokumen().soal(1).answers[1].id);
         m_setup.close(view);
     }
+
+    // The queue on the path, not in the shaper: the stream's round trip grows
+    // as it fills, the stream gives way, and it carries on once the queue
+    // has drained (a round trip last measured while the queue was full says
+    // nothing once none of the stream's bytes are in it). The saves pass
+    // beside it.
+    void streamCarriesOnThroughALineQueue()
+    {
+        if (!qEnvironmentVariableIsSet(kInNamespace))
+            QSKIP("no network namespace of our own here (unshare -rn with htb)");
+        LineProfile line = kWeak;
+        line.kernel = true;
+        QTemporaryDir scratch;
+        const QString stats = scratch.filePath("line.jsonl");
+        QElapsedTimer clock;
+        clock.start();
+        auto view = m_setup.openExam(line, true, stats);
+        QVERIFY(view);
+        auto *u = examOf(*view);
+        QVERIFY(u);
+        GstCameraController *camera = LineSetup::streaming();
+        QVERIFY(camera);
+        QTest::qWait(8000); // the stream fills the queue and gives way
+        const double from = clock.elapsed() / 1000.0;
+        for (int n = 1; n <= 3; ++n) {
+            const int ms = answerOne(*view, *u);
+            qInfo("answer %d: %d ms, video %d kbit/s", n, ms, camera->videoBitrate());
+            QVERIFY2(ms >= 0 && ms < 5000, qPrintable(QString::number(ms)));
+            QTest::qWait(1500);
+        }
+        QTest::qWait(3000);
+        const double kbps = streamKbps(stats, m_setup.rtmpPort, from, clock.elapsed() / 1000.0);
+        qInfo("stream %.0f kbit/s while the candidate answered", kbps);
+        QVERIFY2(kbps >= 100 + GstCameraController::kAudioKbps / 2, qPrintable(QString::number(kbps)));
+        QCOMPARE(Dialogs::instance().open().size(), 0);
+        m_setup.close(view);
+    }
 };
 
-QTEST_MAIN(TestExamLine)
+// Into a network namespace of its own, with loopback up at a real line's
+// packet size, where the machine allows one that can shape its loopback.
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet(kInNamespace)
+        && std::system("unshare -rn tc qdisc replace dev lo root handle 1: htb > /dev/null 2>&1") == 0) {
+        setenv(kInNamespace, "1", 1);
+        std::vector<char *> args{const_cast<char *>("unshare"), const_cast<char *>("-rn"), const_cast<char *>("sh"),
+                                 const_cast<char *>("-c"),
+                                 const_cast<char *>("ip link set lo mtu 1500 up && exec \"$0\" \"$@\"")};
+        for (int i = 0; i < argc; ++i)
+            args.push_back(argv[i]);
+        args.push_back(nullptr);
+        execvp("unshare", args.data());
+        std::perror("unshare");
+        return 1;
+    }
+    QGuiApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    TestExamLine test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_examline.moc"

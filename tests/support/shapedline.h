@@ -17,6 +17,9 @@ struct LineProfile {
     double downKbit = 4000;
     int delayMs = 150; // one way
     int queueBytes = 128 * 1024;
+    // The rate and the queue in the kernel (the caller's own network
+    // namespace): connections end to end through the queue.
+    bool kernel = false;
 };
 
 class ShapedLine {
@@ -31,6 +34,8 @@ public:
             args << "--map" << QStringLiteral("%1:%2").arg(listen).arg(target);
         if (!statsFile.isEmpty())
             args << "--stats" << statsFile;
+        if (line.kernel)
+            args << "--kernel";
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.start(QStringLiteral("python3"), args);
         return m_process.waitForReadyRead(10000) && m_process.readLine().trimmed() == "ready";

@@ -8,8 +8,16 @@ line's rate, then delayed by a fixed one-way delay. A full uplink queue holds
 the senders back. SIGUSR1 takes the line down (nothing moves, connections
 stay open), SIGUSR2 brings it back.
 
+With --kernel (run as root of a network namespace of its own, `unshare -rn`)
+the rate and the queue are the kernel's instead: an htb class on loopback per
+direction, each with a byte-limited FIFO, for the packets to and from the
+listening ports. The connections then run end to end through the queue as on
+a real line: a sender's TCP sees it fill as a growing round trip, not only
+as a socket that no longer takes bytes. The fixed delay stays here, after the
+queue, and an outage stops what leaves the queue.
+
   shaper.py --up KBIT --down KBIT --delay MS --queue BYTES \
-            --map LISTEN:TARGET [--map ...] [--stats FILE]
+            --map LISTEN:TARGET [--map ...] [--stats FILE] [--kernel]
 
 Prints "ready" once listening. With --stats, one JSON line per second: the
 bytes each listening port carried up and down so far, and the queues' fill.
@@ -21,6 +29,7 @@ import collections
 import json
 import signal
 import socket
+import subprocess
 import sys
 import time
 
@@ -115,7 +124,25 @@ async def carry(reader, writer, link, port, conn):
     await link.put(port, writer, None, conn)
 
 
-async def serve(listen, target, up, down, delay_ms):
+def kernel_line(up_kbit, down_kbit, limit, ports):
+    """The line's rate and queue on loopback: uplink the packets to the
+    listening ports, downlink those from them, everything else unshaped."""
+    def tc(*args):
+        subprocess.run(["tc", *args], check=True)
+
+    tc("qdisc", "replace", "dev", "lo", "root", "handle", "1:", "htb", "default", "30")
+    for cls, kbit in (("1:10", up_kbit), ("1:20", down_kbit)):
+        tc("class", "add", "dev", "lo", "parent", "1:", "classid", cls, "htb", "rate", f"{kbit}kbit",
+           "ceil", f"{kbit}kbit", "burst", "1600", "cburst", "1600")
+        tc("qdisc", "add", "dev", "lo", "parent", cls, "bfifo", "limit", str(limit))
+    tc("class", "add", "dev", "lo", "parent", "1:", "classid", "1:30", "htb", "rate", "10gbit")
+    for port in ports:
+        for field, cls in (("dport", "1:10"), ("sport", "1:20")):
+            tc("filter", "add", "dev", "lo", "parent", "1:", "protocol", "ip", "prio", "1", "u32",
+               "match", "ip", field, str(port), "0xffff", "flowid", cls)
+
+
+async def serve(listen, target, up, down, delay_ms, small_buffers=True):
     async def connection(client_reader, client_writer):
         # The handshake's round trip.
         await asyncio.sleep(2 * delay_ms / 1000)
@@ -132,8 +159,9 @@ async def serve(listen, target, up, down, delay_ms):
     # kernel's, and a sender sees it fill as it would on a real line.
     sock = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     sock.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-    sock.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, SOCKET_BUFFER)
-    sock.setsockopt(socket.SOL_SOCKET, socket.SO_SNDBUF, SOCKET_BUFFER)
+    if small_buffers:
+        sock.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, SOCKET_BUFFER)
+        sock.setsockopt(socket.SOL_SOCKET, socket.SO_SNDBUF, SOCKET_BUFFER)
     sock.bind(("127.0.0.1", listen))
     sock.listen(64)
     return await asyncio.start_server(connection, sock=sock, limit=CHUNK)
@@ -147,14 +175,21 @@ async def main():
     parser.add_argument("--queue", type=int, default=128 * 1024)
     parser.add_argument("--map", action="append", required=True)
     parser.add_argument("--stats")
+    parser.add_argument("--kernel", action="store_true")
     args = parser.parse_args()
 
-    up = Link(args.up, args.delay, args.queue)
-    down = Link(args.down, args.delay, args.queue)
+    maps = [tuple(int(p) for p in pair.split(":")) for pair in args.map]
+    if args.kernel:
+        kernel_line(args.up, args.down, args.queue, [listen for listen, _ in maps])
+        # Here only the delay: no rate and no room limit of its own.
+        up = Link(10_000_000, args.delay, 1 << 30)
+        down = Link(10_000_000, args.delay, 1 << 30)
+    else:
+        up = Link(args.up, args.delay, args.queue)
+        down = Link(args.down, args.delay, args.queue)
     servers = []
-    for pair in args.map:
-        listen, target = (int(p) for p in pair.split(":"))
-        servers.append(await serve(listen, target, up, down, args.delay))
+    for listen, target in maps:
+        servers.append(await serve(listen, target, up, down, args.delay, small_buffers=not args.kernel))
     loop = asyncio.get_running_loop()
     loop.add_signal_handler(signal.SIGUSR1, lambda: (up.up.clear(), down.up.clear()))
     loop.add_signal_handler(signal.SIGUSR2, lambda: (up.up.set(), down.up.set()))
