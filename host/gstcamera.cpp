@@ -397,7 +397,6 @@ void GstCameraController::startStreaming(const QString &url, Done done)
     }
     m_sentBytes = 0;
     m_sentBefore = 0;
-    m_windowMs = 0;
     m_startDone = std::move(done);
     if (gst_element_set_state(m_publish, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
         endPublish();
@@ -455,24 +454,27 @@ void GstCameraController::adapt()
     const int streamKbps = videoBitrate() + kAudioKbps;
     const int backlogMs = int(waiting * 8 / std::max(1, streamKbps)) + socket.queueDelayMs;
     const int elapsed = int(std::min<qint64>(m_sinceAdapt.restart(), 5000));
-    // What got through, over a second at least.
-    int sentKbps = 0;
-    m_windowMs += elapsed;
-    if (m_windowMs >= 1000) {
-        const qint64 sent = m_sentBytes;
-        sentKbps = int((sent - m_sentBefore) * 8 / m_windowMs);
-        m_sentBefore = sent;
-        m_windowMs = 0;
-    }
+    // What got through: what the far end took where the connection is
+    // known, else what left the backlog.
+    const qint64 sent = socket.found ? socket.ackedBytes : qint64(m_sentBytes);
+    const qint64 sentNow = std::max<qint64>(0, sent - m_sentBefore); // a new connection counts from 0
+    m_sentBefore = sent;
     const int before = m_rate.frameStep();
     const bool wasDropping = m_rate.dropping();
-    m_rate.observe(backlogMs, sentKbps, elapsed);
+    // Until the far end has taken more than the handshake and the publish
+    // commands, the connection is still being made and the element holds
+    // the stream back: that says nothing about the line.
+    if (socket.found && socket.ackedBytes < kConnectingBytes)
+        m_rate.connecting(backlogMs);
+    else
+        m_rate.observe({backlogMs, socket.queueDelayMs, sentNow, socket.unsentBytes > 0, elapsed});
     qCDebug(lcCamera) << "stream backlog" << backlogMs << "ms:" << queued << "bytes queued," << socket.unsentBytes
-                      << "unsent," << socket.queueDelayMs << "ms line delay" << (socket.found ? "" : "(no socket)") << "; line" << m_rate.lineKbps() << "kbit/s";
+                      << "unsent," << socket.queueDelayMs << "ms line delay" << (socket.found ? "" : "(no socket)")
+                      << "," << m_rate.hiddenBytes() << "bytes further on; line" << m_rate.lineKbps() << "kbit/s";
     m_frameStep = m_rate.frameStep();
     // While the exam waits for an answer, frames that would queue behind
     // what is already waiting are held back: the request goes first.
-    m_dropping = m_rate.dropping() || (m_yielding && backlogMs >= StreamRate::kClearBelowMs);
+    m_dropping = m_rate.dropping() || (m_yielding && m_rate.backlogMs() >= StreamRate::kClearBelowMs);
     // The sound too: after an outage what waits would otherwise be minutes
     // of it, ahead of the exam's requests.
     if (GstElement *gate = gst_bin_get_by_name(GST_BIN(m_publish), "soundgate")) {
@@ -483,7 +485,7 @@ void GstCameraController::adapt()
         gst_object_unref(gate);
     }
     if (before != m_rate.frameStep() || wasDropping != m_rate.dropping())
-        qCInfo(lcCamera) << "stream backlog" << backlogMs << "ms: every" << m_rate.frameStep()
+        qCInfo(lcCamera) << "stream backlog" << m_rate.backlogMs() << "ms: every" << m_rate.frameStep()
                          << "frame(s)" << (m_rate.dropping() ? ", dropping until it drains" : "");
     applyBitrate();
 }

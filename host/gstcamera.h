@@ -71,6 +71,8 @@ public:
     static constexpr int kVideoKbps = StreamRate::kCeilingKbps;
     static constexpr int kYieldKbps = StreamRate::kFloorKbps;
     static constexpr int kAudioKbps = 128;
+    // The RTMP handshake (C0 to C2, 3,073 bytes) and the commands up to the publish.
+    static constexpr qint64 kConnectingBytes = 4096;
 
     // Called by the preview sink on GStreamer's thread.
     void frame(QImage image);
@@ -94,7 +96,6 @@ private:
     StreamRate m_rate{kAudioKbps};
     std::atomic<qint64> m_sentBytes{0}; // through the backlog, on GStreamer's thread
     qint64 m_sentBefore = 0;
-    int m_windowMs = 0;
     StreamSocket m_socket;
     QElapsedTimer m_sinceAdapt;
     std::atomic<int> m_frameStep{1};

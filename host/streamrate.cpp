@@ -7,25 +7,77 @@ int StreamRate::videoFor(double share) const
     return std::clamp(int(m_lineKbps * share) - m_audioKbps, kFloorKbps, kCeilingKbps);
 }
 
-void StreamRate::observe(int backlogMs, int sentKbps, int elapsedMs)
+int StreamRate::learnLine(const Reading &r)
 {
-    m_sinceCutMs += elapsedMs;
+    if (m_lineKbps == 0) {
+        m_unknownBytes += r.sentBytes;
+        m_unknownMs += r.elapsedMs;
+        m_hiddenBytes = 0;
+    } else {
+        m_hiddenBytes = std::clamp<qint64>(m_hiddenBytes + r.sentBytes - qint64(m_lineKbps) * r.elapsedMs / 8, 0,
+                                           m_hiddenLimit);
+    }
+    const bool delayed = r.lineDelayMs > kClearBelowMs;
+    if (r.backlogMs > kCutAboveMs) {
+        if (!m_inBacklog) {
+            m_inBacklog = true;
+            m_lineDelayed = false;
+            m_busyMs = 0;
+            m_busyBytes = 0;
+            // Less than what was being sent as it began.
+            const int sending = m_kbps + m_audioKbps;
+            m_lineBefore = m_lineKbps > 0 ? std::min(m_lineKbps, sending) : sending;
+            if (m_lineKbps == 0)
+                m_lineKbps = m_lineBefore;
+        }
+        m_lineDelayed = m_lineDelayed || delayed;
+        // About what got through while the line had more than it could
+        // carry: its queue showing in the round trip, or bytes waiting in
+        // the connection. (A trickle measures a stall, not the line: the
+        // cuts find the floor.)
+        if (delayed || r.socketFull) {
+            m_busyMs += r.elapsedMs;
+            m_busyBytes += r.sentBytes;
+        }
+        if (m_busyMs >= 1000) {
+            const int through = int(m_busyBytes * 8 / m_busyMs);
+            if (through >= kFloorKbps / 2)
+                m_lineKbps = std::min(m_lineBefore, through);
+        }
+    } else if (m_inBacklog && r.backlogMs < kClearBelowMs) {
+        m_inBacklog = false;
+        if (!m_lineDelayed && m_unknownMs > 0) {
+            // Drained here with no delay on the line: what went beyond the
+            // line since it was last unknown waits further on.
+            m_hiddenLimit = std::max<qint64>(m_hiddenLimit, m_unknownBytes - qint64(m_lineKbps) * m_unknownMs / 8);
+            m_hiddenBytes = m_hiddenLimit;
+        }
+        m_unknownBytes = 0;
+        m_unknownMs = 0;
+    }
+    const int hiddenMs = m_lineKbps > 0 ? int(m_hiddenBytes * 8 / m_lineKbps) : 0;
+    return std::max(r.backlogMs, hiddenMs);
+}
+
+void StreamRate::connecting(int backlogMs)
+{
+    m_lastBacklogMs = backlogMs;
     if (backlogMs > kDropAboveMs)
         m_dropping = true;
     else if (backlogMs < kCutAboveMs)
         m_dropping = false;
+}
+
+void StreamRate::observe(const Reading &r)
+{
+    const int backlogMs = learnLine(r);
+    const int elapsedMs = r.elapsedMs;
+    connecting(backlogMs);
+    m_sinceCutMs += elapsedMs;
 
     if (backlogMs > kCutAboveMs) {
         m_clearMs = 0;
         m_sinceBacklogMs = 0;
-        // The line carries less than what was being sent as the backlog
-        // began, and no more than what got through while it lasted. (A
-        // trickle measures a stall, not the line: the cuts find the floor.)
-        const auto bound = [this](int kbps) { m_lineKbps = m_lineKbps > 0 ? std::min(m_lineKbps, kbps) : kbps; };
-        if (!m_draining)
-            bound(m_kbps + m_audioKbps);
-        if (sentKbps >= kFloorKbps / 2)
-            bound(sentKbps);
         if (m_sinceCutMs < kCutEveryMs)
             return;
         m_sinceCutMs = 0;
@@ -54,8 +106,10 @@ void StreamRate::observe(int backlogMs, int sentKbps, int elapsedMs)
         m_clearMs = 0;
         return;
     }
-    if (m_sinceBacklogMs >= kForgetLineAfterMs)
+    if (m_sinceBacklogMs >= kForgetLineAfterMs && m_lineKbps > 0) {
         m_lineKbps = 0;
+        m_hiddenBytes = 0;
+    }
     m_clearMs += elapsedMs;
     if (m_clearMs < kRaiseAfterMs)
         return;

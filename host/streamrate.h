@@ -1,9 +1,11 @@
 #pragma once
+#include <QtGlobal>
+
 // The proctoring stream's rate, steered by its own backlog: the bytes that
 // wait between the muxer and the network, and the delay the line's queue
 // adds, because the line carries less than the encoder makes. A backlog
 // bounds the line: it carries less than what was being sent as the backlog
-// began, and no more than what got through meanwhile. The video then goes
+// began, and about what got through while it lasted. The video then goes
 // to half of that bound, and on by 30 % a second while the backlog does not
 // shrink, to a floor, under which every second or third frame only is sent;
 // past half a second of backlog frames are dropped until it has drained. A
@@ -12,6 +14,14 @@
 // better. Like a live-streaming encoder's dynamic bit rate: a picture that
 // fits the line, rather than a queue that fills a modem and delays the
 // exam's own requests behind it.
+//
+// Some paths answer for the far end (a proxy that ends the connection on
+// the way, as some mobile networks and modems do): the round trip never
+// grows, and the bytes back up here only once the proxy's own queue is
+// full; as they drain here, that queue is still full. A backlog that builds
+// with no delay on the line is taken for such a queue: its size is what
+// was sent beyond the line before it showed, and it is counted down at the
+// line's rate, as part of the backlog, until it has drained.
 
 class StreamRate {
 public:
@@ -28,9 +38,18 @@ public:
     // `audioKbps` of the stream is sound, which keeps its rate.
     explicit StreamRate(int audioKbps = 0) : m_audioKbps(audioKbps) {}
 
-    // The backlog as it stands `elapsedMs` after the last reading, and the
-    // stream's bytes that left for the network meanwhile, as kbit/s.
-    void observe(int backlogMs, int sentKbps, int elapsedMs);
+    // A reading of the backlog, `elapsedMs` after the last one.
+    struct Reading {
+        int backlogMs = 0;
+        int lineDelayMs = 0;     // of it, the delay the line adds to the round trip
+        qint64 sentBytes = 0;    // the stream's bytes the far end took meanwhile
+        bool socketFull = false; // the connection holds bytes it could not send yet
+        int elapsedMs = 200;
+    };
+    void observe(const Reading &r);
+    // While the connection is still being made: no more than half a second
+    // of the stream queues, and nothing is learnt of the line.
+    void connecting(int backlogMs);
     void reset() { *this = StreamRate(m_audioKbps); }
 
     int kbps() const { return m_kbps; }
@@ -40,10 +59,18 @@ public:
     bool dropping() const { return m_dropping; }
     // What the line carries at most, as last learnt; 0 when unknown.
     int lineKbps() const { return m_lineKbps; }
+    // The stream's bytes thought to wait in a queue on the path that the
+    // connection does not show.
+    qint64 hiddenBytes() const { return m_hiddenBytes; }
+    // The backlog as last read, that queue included.
+    int backlogMs() const { return m_lastBacklogMs; }
 
 private:
     // The video rate that takes `share` of the line, sound included.
     int videoFor(double share) const;
+    // Learns the line from a backlog while it lasts, and keeps the count of
+    // a queue on the path; the backlog with that queue in it.
+    int learnLine(const Reading &r);
 
     int m_audioKbps = 0;
     int m_kbps = kCeilingKbps;
@@ -55,4 +82,18 @@ private:
     int m_sinceCutMs = kCutEveryMs;
     int m_clearMs = 0;
     int m_sinceBacklogMs = 0;
+    int m_lastBacklogMs = 0;
+    // The backlog now lasting.
+    bool m_inBacklog = false;
+    bool m_lineDelayed = false;
+    int m_lineBefore = 0;
+    // Of it, the time the line was kept busy, and what it carried then.
+    int m_busyMs = 0;
+    qint64 m_busyBytes = 0;
+    // Since the line was last unknown: what was sent, and over how long.
+    qint64 m_unknownBytes = 0;
+    qint64 m_unknownMs = 0;
+    // The queue on the path that does not show.
+    qint64 m_hiddenBytes = 0;
+    qint64 m_hiddenLimit = 0;
 };

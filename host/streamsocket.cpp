@@ -75,6 +75,7 @@ StreamSocket::Reading StreamSocket::read()
         return r;
     r.found = true;
     r.unsentBytes = info.tcpi_notsent_bytes;
+    r.ackedBytes = qint64(info.tcpi_bytes_acked);
     // Both in microseconds; the lowest is the line's own round trip. The
     // smoothed one moves only with acknowledgements: with nothing of ours
     // in flight it keeps the last queue's delay forever, though none of our

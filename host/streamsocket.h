@@ -4,7 +4,8 @@
 // descriptors: the TCP socket whose peer is the stream server's port. Read
 // from it: the bytes not yet sent, and the delay the line's queue adds (the
 // smoothed round trip over the lowest seen), the two measures of a stream
-// that outruns its line.
+// that outruns its line; and the bytes the far end has taken, what the line
+// carries (the element takes its input in bursts, whatever the line does).
 
 #include <QtGlobal>
 
@@ -14,6 +15,8 @@ public:
         bool found = false;
         qint64 unsentBytes = 0;
         int queueDelayMs = 0;
+        // Of this connection, what the far end has taken so far.
+        qint64 ackedBytes = 0;
     };
 
     // A new connection to a server on `peerPort` is on its way.

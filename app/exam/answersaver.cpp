@@ -19,7 +19,7 @@ AnswerSaver::AnswerSaver(QObject *parent)
 
 int AnswerSaver::probeDelayMs(int step)
 {
-    return step < 5 ? 1000 << step : 20000;
+    return step < 3 ? 1000 << step : 5000;
 }
 
 QString AnswerSaver::address(const Answer &a) const
@@ -128,9 +128,9 @@ void AnswerSaver::forgetUnsaved()
     setUnsaved(std::nullopt);
 }
 
-void AnswerSaver::lookLater()
+void AnswerSaver::lookLater(qint64 spentMs)
 {
-    m_probe.start(probeDelayMs(m_probeStep));
+    m_probe.start(int(std::max<qint64>(0, probeDelayMs(m_probeStep) - spentMs)));
 }
 
 void AnswerSaver::lookForTheServer()
@@ -142,14 +142,17 @@ void AnswerSaver::lookForTheServer()
         return;
     }
     m_probing = true;
+    m_lookClock.start();
     ApiOptions options = ApiOptions::silent();
     options.timeLimitMs = 5000;
     options.urgent = true; // the exam's: the stream gives way to it too
     options.onFailure = [this] {
         m_probing = false;
-        m_probeStep = std::min(m_probeStep + 1, 5);
+        m_probeStep = std::min(m_probeStep + 1, 3);
+        // Counted from the look's start: a look that waited its whole time
+        // limit is followed by the next at once, not a wait later.
         if (m_unsaved)
-            lookLater();
+            lookLater(m_lookClock.elapsed());
     };
     ServerApi::instance().get(
         Link::instance().alamat(QStringLiteral("api/kontak")), this,
@@ -158,7 +161,7 @@ void AnswerSaver::lookForTheServer()
             m_probing = false;
             if (!m_unsaved)
                 return true;
-            m_probeStep = std::min(m_probeStep + 1, 5);
+            m_probeStep = std::min(m_probeStep + 1, 3);
             if (!m_saving)
                 emit serverAnswers(*m_unsaved);
             // Nothing sent (a finish on its way, or a press): look again.

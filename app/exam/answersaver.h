@@ -9,6 +9,7 @@
 
 #include "appexport.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -38,7 +39,7 @@ public:
     // The owner will not send it again (the screen moved on).
     void forgetUnsaved();
     // The waits between looks for the server while an answer is unsaved:
-    // 1, 2, 4, 8, 16 s, then every 20 s.
+    // 1, 2, 4 s, then every 5 s, each from the start of the look before.
     static int probeDelayMs(int step);
 
 signals:
@@ -64,7 +65,8 @@ private:
     bool record(quint64 seq, const Answer &a);
     void sendAgain(const Answer &a);
     void lookForTheServer();
-    void lookLater();
+    // The next look, `spentMs` of its wait already spent.
+    void lookLater(qint64 spentMs = 0);
 
     QString m_ujianId;
     bool m_saving = false;
@@ -79,5 +81,6 @@ private:
     std::optional<Answer> m_unsaved;
     QTimer m_probe;
     int m_probeStep = 0;
+    QElapsedTimer m_lookClock;
     bool m_probing = false; // a look is on its way
 };

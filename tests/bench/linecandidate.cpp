@@ -125,6 +125,7 @@ int main(int argc, char **argv)
                     {"unsaved", saves.size() - done.size()},
                     {"save_median_ms", median(done)},
                     {"save_worst_ms", done.isEmpty() ? -1 : *std::max_element(done.begin(), done.end())},
+                    {"saves_ms", QJsonArray::fromVariantList(QVariantList(saves.begin(), saves.end()))},
                     {"dialogs", dialogs},
                     {"presses_per_answer", saves.isEmpty() ? 0 : double(presses) / (saves.size() + (outageS ? 1 : 0))},
                     {"clip_median_ms", median(clips)},

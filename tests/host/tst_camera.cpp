@@ -117,18 +117,22 @@ private slots:
     // minute beyond it.
     void rateFollowsTheBacklog()
     {
+        // Readings every 200 ms: the backlog, the delay of it the line adds,
+        // and what got through, as kbit/s.
+        const auto feed = [](StreamRate &rate, int backlogMs, int lineDelayMs, int sentKbps, int ms) {
+            for (int i = 0; i < ms / 200; ++i)
+                rate.observe({backlogMs, lineDelayMs, qint64(sentKbps) * 200 / 8, false, 200});
+        };
         StreamRate clear(128);
-        for (int i = 0; i < 150; ++i)
-            clear.observe(0, 1228, 200);
+        feed(clear, 0, 0, 1228, 30000);
         QCOMPARE(clear.kbps(), StreamRate::kCeilingKbps);
         QCOMPARE(clear.frameStep(), 1);
         QCOMPARE(clear.lineKbps(), 0);
 
-        // A line of 1 Mbit/s.
+        // A line of 1 Mbit/s, its queue seen in the round trip.
         StreamRate rate(128);
-        const auto hold = [&rate](int backlogMs, int sentKbps, int seconds) {
-            for (int i = 0; i < seconds * 5; ++i)
-                rate.observe(backlogMs, i % 5 == 4 ? sentKbps : 0, 200);
+        const auto hold = [&](int backlogMs, int sentKbps, int seconds) {
+            feed(rate, backlogMs, backlogMs, sentKbps, seconds * 1000);
         };
         hold(400, 1000, 1);
         QCOMPARE(rate.kbps(), 1228 / 2 - 128); // half of what was being sent
@@ -141,16 +145,16 @@ private slots:
         QCOMPARE(rate.kbps(), 372 + StreamRate::kCeilingKbps / 10);
         hold(0, 0, 20);
         QCOMPARE(rate.kbps(), 1000 * 3 / 4 - 128); // three quarters of the line
-        hold(0, 0, 30);                          // a minute clear: the line may have got better
+        QCOMPARE(rate.hiddenBytes(), 0);
+        hold(0, 0, 30); // a minute clear: the line may have got better
         QCOMPARE(rate.lineKbps(), 0);
         hold(0, 0, 100);
         QCOMPARE(rate.kbps(), StreamRate::kCeilingKbps);
 
         // A weak line: the floor, then fewer frames.
         StreamRate weak(128);
-        const auto weakHold = [&weak](int backlogMs, int sentKbps, int seconds) {
-            for (int i = 0; i < seconds * 5; ++i)
-                weak.observe(backlogMs, i % 5 == 4 ? sentKbps : 0, 200);
+        const auto weakHold = [&](int backlogMs, int sentKbps, int seconds) {
+            feed(weak, backlogMs, backlogMs, sentKbps, seconds * 1000);
         };
         weakHold(400, 370, 2);
         QCOMPARE(weak.kbps(), StreamRate::kFloorKbps);
@@ -172,6 +176,53 @@ private slots:
         weakHold(0, 0, 10);
         QCOMPARE(weak.kbps(), StreamRate::kFloorKbps); // three quarters of 370, less the sound
         QCOMPARE(weak.lineKbps(), 370);
+    }
+
+    // A 384 kbit/s line through a proxy that answers for the server: the
+    // stream goes out at its full rate for 1.4 s with nothing seen, then
+    // backs up here while the line's rate gets through (and less once the
+    // connection has nothing left to send). As it drains here
+    // the proxy's queue is still full of it: that counts as backlog (no
+    // frame goes) until the line has carried it, and the rate stays under
+    // the line. The same readings with the delay in the round trip (a line
+    // that shows its queue) leave nothing further on.
+    void rateCountsAQueueThatDoesNotShow_data()
+    {
+        QTest::addColumn<int>("lineDelayMs");
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("a proxy on the path") << 0 << true;
+        QTest::newRow("the queue in the round trip") << 400 << false;
+    }
+    void rateCountsAQueueThatDoesNotShow()
+    {
+        QFETCH(int, lineDelayMs);
+        QFETCH(bool, hidden);
+        StreamRate rate(128);
+        const auto feed = [&rate](int backlogMs, int delayMs, int sentKbps, int ms, bool socketFull = false) {
+            for (int i = 0; i < ms / 200; ++i)
+                rate.observe({backlogMs, delayMs, qint64(sentKbps) * 200 / 8, socketFull, 200});
+        };
+        feed(0, 0, 1228, 1400);
+        feed(400, lineDelayMs, 384, 2000, true);
+        feed(400, 0, 100, 400);
+        QCOMPARE(rate.lineKbps(), 384);
+        feed(0, 0, 0, 200);
+        QCOMPARE(rate.dropping(), hidden);
+        if (hidden) {
+            // What went beyond the line before the backlog showed.
+            const qint64 beyond = (1228 - 384) * 1400 / 8;
+            QCOMPARE(rate.hiddenBytes(), beyond);
+            QVERIFY(rate.backlogMs() > StreamRate::kDropAboveMs);
+            feed(0, 0, 0, 2000);
+            QVERIFY(rate.dropping());
+            feed(0, 0, 0, 1200); // carried at the line's rate meanwhile
+            QVERIFY(!rate.dropping());
+        }
+        QCOMPARE(rate.kbps(), StreamRate::kFloorKbps);
+        feed(0, 0, rate.kbps() + 128, 40000);
+        QCOMPARE(rate.hiddenBytes(), 0);
+        QCOMPARE(rate.kbps(), 384 * 3 / 4 - 128); // under the line, sound included
+        QVERIFY(!rate.dropping());
     }
 
     void spacedRetries()
