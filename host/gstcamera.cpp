@@ -357,7 +357,7 @@ void GstCameraController::startStreaming(const QString &url, Done done)
             .arg(m_size.width())
             .arg(m_size.height())
             .arg(sound)
-            .arg(m_yielding ? kYieldKbps : kVideoKbps)
+            .arg(m_yielding ? kYieldKbps : StreamRate::kStartKbps)
             .arg(kAudioKbps * 1000);
     m_rate.reset();
     m_socket.reset(quint16(QUrl(url).port(1935)));
@@ -561,24 +561,33 @@ void GstCameraController::poll()
         } else if (GST_MESSAGE_SRC(m) == GST_OBJECT(m_publish)) {
             GstState now;
             gst_message_parse_state_changed(m, nullptr, &now, nullptr);
-            if (now == GST_STATE_PLAYING && !m_streaming) {
+            if (now == GST_STATE_PLAYING && !m_streaming)
                 m_streaming = true;
-                if (m_startDone) {
-                    Done done = std::move(m_startDone);
-                    m_startDone = {};
-                    done(true, {});
-                }
-            }
         }
         gst_message_unref(m);
         if (ended)
             break;
     }
     gst_object_unref(bus);
-    if (ended)
+    if (ended) {
         endPublish();
-    else if (m_streaming)
-        adapt();
+        return;
+    }
+    if (!m_streaming)
+        return;
+    // Playing is not publishing: the element connects on its own, and a
+    // server that refuses the stream (its name still held by a publisher
+    // whose connection died) says so only after the handshake. Started once
+    // the server has taken more than the handshake and the commands.
+    if (m_startDone) {
+        const StreamSocket::Reading socket = m_socket.read();
+        if (!StreamSocket::kReadable || (socket.found && socket.ackedBytes >= kConnectingBytes)) {
+            Done done = std::move(m_startDone);
+            m_startDone = {};
+            done(true, {});
+        }
+    }
+    adapt();
 }
 
 void GstCameraController::streamSample(GstAppSink *sink)

@@ -49,7 +49,8 @@ int StreamRate::learnLine(const Reading &r)
         if (!m_lineDelayed && m_unknownMs > 0) {
             // Drained here with no delay on the line: what went beyond the
             // line since it was last unknown waits further on.
-            m_hiddenLimit = std::max<qint64>(m_hiddenLimit, m_unknownBytes - qint64(m_lineKbps) * m_unknownMs / 8);
+            const qint64 beyond = m_unknownBytes - qint64(m_lineKbps) * m_unknownMs / 8;
+            m_hiddenLimit = std::min(std::max(beyond, m_hiddenLimit), qint64(m_lineKbps) * kHiddenAtMostMs / 8);
             m_hiddenBytes = m_hiddenLimit;
         }
         m_unknownBytes = 0;

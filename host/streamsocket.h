@@ -11,6 +11,12 @@
 
 class StreamSocket {
 public:
+    // Where the kernel's view of a connection can be read at all.
+#ifdef Q_OS_LINUX
+    static constexpr bool kReadable = true;
+#else
+    static constexpr bool kReadable = false;
+#endif
     struct Reading {
         bool found = false;
         qint64 unsentBytes = 0;

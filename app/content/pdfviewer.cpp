@@ -245,11 +245,11 @@ void HalamanPdf::setSumber(ZEVAPDFViewerState *sumber)
         disconnect(m_sumber, nullptr, this, nullptr);
     m_sumber = sumber;
     if (m_sumber) {
-        connect(m_sumber, &ZEVAPDFViewerState::changed, this, [this] { polish(); });
+        connect(m_sumber, &ZEVAPDFViewerState::changed, this, [this] { askNow(); });
         connect(m_sumber, &ZEVAPDFViewerState::digambar, this, [this] { polish(); });
     }
     emit changed();
-    polish();
+    askNow();
 }
 
 void HalamanPdf::setHalaman(int halaman)
@@ -258,6 +258,19 @@ void HalamanPdf::setHalaman(int halaman)
         return;
     m_halaman = halaman;
     emit changed();
+    askNow();
+}
+
+QImage HalamanPdf::ask() const
+{
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize pixels = (size() * ratio).toSize();
+    return m_sumber && m_halaman > 0 ? m_sumber->gambar(m_halaman, pixels) : QImage();
+}
+
+void HalamanPdf::askNow()
+{
+    ask();
     polish();
 }
 
@@ -273,10 +286,8 @@ void HalamanPdf::geometryChange(const QRectF &newGeometry, const QRectF &oldGeom
 // page stays shown at its former size (zooming), another page is paper white.
 void HalamanPdf::updatePolish()
 {
-    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    const QSize pixels = (size() * ratio).toSize();
     const bool had = tergambar();
-    const QImage image = m_sumber && m_halaman > 0 ? m_sumber->gambar(m_halaman, pixels) : QImage();
+    const QImage image = ask();
     if (!image.isNull() || m_imageHalaman != m_halaman) {
         m_imageChanged = m_imageChanged || image.cacheKey() != m_image.cacheKey();
         m_image = image;

@@ -119,6 +119,11 @@ protected:
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
 
 private:
+    // The page's picture at the item's size, asked for when it is not drawn yet.
+    QImage ask() const;
+    // The page changed: its drawing starts now, not at the next frame's polish.
+    void askNow();
+
     QPointer<ZEVAPDFViewerState> m_sumber;
     int m_halaman = 0;
     QImage m_image;

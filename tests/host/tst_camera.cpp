@@ -12,6 +12,7 @@
 #include "ui/dialogs.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -60,6 +61,11 @@ QStringList logged;
 void keepLog(QtMsgType, const QMessageLogContext &, const QString &message)
 {
     logged << message;
+}
+
+qsizetype logCount(QStringView text)
+{
+    return std::count_if(logged.cbegin(), logged.cend(), [text](const QString &l) { return l.contains(text); });
 }
 
 } // namespace
@@ -123,14 +129,16 @@ private slots:
             for (int i = 0; i < ms / 200; ++i)
                 rate.observe({backlogMs, lineDelayMs, qint64(sentKbps) * 200 / 8, false, 200});
         };
+        // From half the ceiling to the ceiling within a clear minute.
         StreamRate clear(128);
-        feed(clear, 0, 0, 1228, 30000);
+        QCOMPARE(clear.kbps(), StreamRate::kStartKbps);
+        feed(clear, 0, 0, 1228, 60000);
         QCOMPARE(clear.kbps(), StreamRate::kCeilingKbps);
         QCOMPARE(clear.frameStep(), 1);
         QCOMPARE(clear.lineKbps(), 0);
 
         // A line of 1 Mbit/s, its queue seen in the round trip.
-        StreamRate rate(128);
+        StreamRate rate = clear;
         const auto hold = [&](int backlogMs, int sentKbps, int seconds) {
             feed(rate, backlogMs, backlogMs, sentKbps, seconds * 1000);
         };
@@ -152,7 +160,7 @@ private slots:
         QCOMPARE(rate.kbps(), StreamRate::kCeilingKbps);
 
         // A weak line: the floor, then fewer frames.
-        StreamRate weak(128);
+        StreamRate weak = clear;
         const auto weakHold = [&](int backlogMs, int sentKbps, int seconds) {
             feed(weak, backlogMs, backlogMs, sentKbps, seconds * 1000);
         };
@@ -179,22 +187,26 @@ private slots:
     }
 
     // A 384 kbit/s line through a proxy that answers for the server: the
-    // stream goes out at its full rate for 1.4 s with nothing seen, then
-    // backs up here while the line's rate gets through (and less once the
-    // connection has nothing left to send). As it drains here
-    // the proxy's queue is still full of it: that counts as backlog (no
-    // frame goes) until the line has carried it, and the rate stays under
-    // the line. The same readings with the delay in the round trip (a line
-    // that shows its queue) leave nothing further on.
+    // stream goes out at 1228 kbit/s with nothing seen, then backs up here
+    // while the line's rate gets through (and less once the connection has
+    // nothing left to send). As it drains here the proxy's queue is still
+    // full of what went beyond the line (five seconds of the line at most,
+    // after a long clear stretch): that counts as backlog, no frame goes,
+    // until the line has carried it, and the rate stays under the line.
+    // The same readings with the delay in the round trip (a line that shows
+    // its queue) leave nothing further on.
     void rateCountsAQueueThatDoesNotShow_data()
     {
+        QTest::addColumn<int>("clearMs");
         QTest::addColumn<int>("lineDelayMs");
         QTest::addColumn<bool>("hidden");
-        QTest::newRow("a proxy on the path") << 0 << true;
-        QTest::newRow("the queue in the round trip") << 400 << false;
+        QTest::newRow("a proxy on the path") << 1400 << 0 << true;
+        QTest::newRow("a proxy, after a clear minute") << 60000 << 0 << true;
+        QTest::newRow("the queue in the round trip") << 1400 << 400 << false;
     }
     void rateCountsAQueueThatDoesNotShow()
     {
+        QFETCH(int, clearMs);
         QFETCH(int, lineDelayMs);
         QFETCH(bool, hidden);
         StreamRate rate(128);
@@ -202,20 +214,21 @@ private slots:
             for (int i = 0; i < ms / 200; ++i)
                 rate.observe({backlogMs, delayMs, qint64(sentKbps) * 200 / 8, socketFull, 200});
         };
-        feed(0, 0, 1228, 1400);
+        feed(0, 0, 1228, clearMs);
         feed(400, lineDelayMs, 384, 2000, true);
         feed(400, 0, 100, 400);
         QCOMPARE(rate.lineKbps(), 384);
         feed(0, 0, 0, 200);
         QCOMPARE(rate.dropping(), hidden);
         if (hidden) {
-            // What went beyond the line before the backlog showed.
-            const qint64 beyond = (1228 - 384) * 1400 / 8;
+            const qint64 beyond = std::min<qint64>(qint64(1228 - 384) * clearMs / 8, 384 * StreamRate::kHiddenAtMostMs / 8);
             QCOMPARE(rate.hiddenBytes(), beyond);
             QVERIFY(rate.backlogMs() > StreamRate::kDropAboveMs);
-            feed(0, 0, 0, 2000);
+            // Carried at the line's rate meanwhile.
+            const int drainMs = int(beyond * 8 / 384);
+            feed(0, 0, 0, drainMs - 600);
             QVERIFY(rate.dropping());
-            feed(0, 0, 0, 1200); // carried at the line's rate meanwhile
+            feed(0, 0, 0, 800);
             QVERIFY(!rate.dropping());
         }
         QCOMPARE(rate.kbps(), StreamRate::kFloorKbps);
@@ -258,11 +271,11 @@ private slots:
         // The exam's requests first: the encoder goes to its lowest rate and back.
         auto *gst = dynamic_cast<GstCameraController *>(ZevaCamera::instance().controller());
         QVERIFY(gst);
-        QCOMPARE(gst->videoBitrate(), GstCameraController::kVideoKbps);
+        QCOMPARE(gst->videoBitrate(), StreamRate::kStartKbps);
         gst->setYield(true);
         QCOMPARE(gst->videoBitrate(), GstCameraController::kYieldKbps);
         gst->setYield(false);
-        QCOMPARE(gst->videoBitrate(), GstCameraController::kVideoKbps);
+        QCOMPARE(gst->videoBitrate(), StreamRate::kStartKbps);
 
         // nginx drops the publisher: a new stream within about five seconds.
         QTest::qWait(4500);
@@ -300,6 +313,44 @@ private slots:
         ZevaCamera::instance().release();
     }
 
+    // The server still holds the stream's name for a publisher whose going
+    // it has not seen yet (its connection died with the line): the section's
+    // stream is refused as already publishing, tried again while it is, and
+    // publishes once the old one is let go.
+    void stalePublisherWaitedOut()
+    {
+        TestPlatform p;
+        PlatformServices::instance().add<CameraService>(&m_service);
+        ZevaCamera::instance().streamBase = QStringLiteral("rtmp://127.0.0.1:%1/").arg(m_nginx.port());
+        ZevaCamera::instance().streamKey = kKey;
+        // The old publisher, in a process of its own (the client's stream
+        // is told from other connections by its server's port).
+        QProcess holder;
+        holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        holder.start(QStringLiteral("gst-launch-1.0"),
+                     {"-q", "videotestsrc", "is-live=true", "!", "video/x-raw,width=160,height=120,framerate=10/1", "!",
+                      "x264enc", "tune=zerolatency", "key-int-max=10", "!", "flvmux", "streamable=true", "!",
+                      "rtmp2sink", "location=" + ZevaCamera::instance().alamatStream("44")});
+        QVERIFY(holder.waitForStarted());
+        QTest::qWait(3000); // publishing
+        QCOMPARE(holder.state(), QProcess::Running);
+        logged.clear();
+        const auto previous = qInstallMessageHandler(keepLog);
+
+        auto element = std::make_unique<CameraExampleHomeState>();
+        element->setUjianId("44");
+        element->mulai();
+        QTRY_VERIFY2_WITH_TIMEOUT(logCount(u"proctoring stream not started") >= 2, qPrintable(logged.join(u'\n')), 20000);
+        QCOMPARE(logCount(u"proctoring stream started"), 0); // refused: never taken for started
+        holder.kill();
+        holder.waitForFinished();
+        QTRY_COMPARE_WITH_TIMEOUT(logCount(u"proctoring stream started"), 1, 10000);
+        QVERIFY(ZevaCamera::instance().controller()->isStreaming());
+        qInstallMessageHandler(previous);
+        element.reset();
+        ZevaCamera::instance().release();
+    }
+
     // A wrong key is refused: the element keeps trying, the exam is not told.
     void wrongKeyIsRefused()
     {
@@ -307,12 +358,16 @@ private slots:
         PlatformServices::instance().add<CameraService>(&m_service);
         ZevaCamera::instance().streamBase = QStringLiteral("rtmp://127.0.0.1:%1/").arg(m_nginx.port());
         ZevaCamera::instance().streamKey = QStringLiteral("salahsalahsalahsalahs");
+        logged.clear();
+        const auto previous = qInstallMessageHandler(keepLog);
         CameraExampleHomeState element;
         element.setUjianId("43");
         element.mulai();
         QTRY_VERIFY_WITH_TIMEOUT(publishes("43") >= 1, 10000);
         QTest::qWait(1000);
-        QVERIFY(!ZevaCamera::instance().controller()->isStreaming());
+        qInstallMessageHandler(previous);
+        QCOMPARE(logCount(u"proctoring stream started"), 0);
+        QVERIFY(logCount(u"proctoring stream not started") >= 1);
         QVERIFY(Dialogs::instance().open().isEmpty());
         ZevaCamera::instance().release();
     }
