@@ -20,17 +20,18 @@
 // grows, and the bytes back up here only once the proxy's own queue is
 // full; as they drain here, that queue is still full. A backlog that builds
 // with no delay on the line is taken for such a queue: its size is what
-// was sent beyond the line before it showed (at most a few seconds of the
+// was sent beyond the line before it showed (at most twelve seconds of the
 // line), and it is counted down at the line's rate, as part of the
 // backlog, until it has drained.
 
 class StreamRate {
 public:
     static constexpr int kCeilingKbps = 1100;
-    // Where a stream starts: a line it fills is seen only once full where a
-    // proxy on the path hides its queue, and half the ceiling fills one
-    // later or never; a clear line raises it to the ceiling within a minute.
-    static constexpr int kStartKbps = kCeilingKbps / 2;
+    // Where a stream starts: at the top, so that a line it overfills shows
+    // it soon, and learns the line, even where a proxy on the path hides
+    // its queue until that is full (a slower start fills it unseen, for
+    // longer).
+    static constexpr int kStartKbps = kCeilingKbps;
     static constexpr int kFloorKbps = 150;
     static constexpr int kMaxFrameStep = 3; // 15, 7.5, then 5 frames a second
     static constexpr int kCutAboveMs = 250;
@@ -41,7 +42,7 @@ public:
     static constexpr int kForgetLineAfterMs = 60000;
     // A queue further on is taken for no more than this much of the line:
     // since when the line has carried less than what was sent is not known.
-    static constexpr int kHiddenAtMostMs = 5000;
+    static constexpr int kHiddenAtMostMs = 12000;
 
     // `audioKbps` of the stream is sound, which keeps its rate.
     explicit StreamRate(int audioKbps = 0) : m_audioKbps(audioKbps) {}

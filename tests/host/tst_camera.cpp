@@ -129,7 +129,6 @@ private slots:
             for (int i = 0; i < ms / 200; ++i)
                 rate.observe({backlogMs, lineDelayMs, qint64(sentKbps) * 200 / 8, false, 200});
         };
-        // From half the ceiling to the ceiling within a clear minute.
         StreamRate clear(128);
         QCOMPARE(clear.kbps(), StreamRate::kStartKbps);
         feed(clear, 0, 0, 1228, 60000);
@@ -190,7 +189,7 @@ private slots:
     // stream goes out at 1228 kbit/s with nothing seen, then backs up here
     // while the line's rate gets through (and less once the connection has
     // nothing left to send). As it drains here the proxy's queue is still
-    // full of what went beyond the line (five seconds of the line at most,
+    // full of what went beyond the line (twelve seconds of the line at most,
     // after a long clear stretch): that counts as backlog, no frame goes,
     // until the line has carried it, and the rate stays under the line.
     // The same readings with the delay in the round trip (a line that shows
