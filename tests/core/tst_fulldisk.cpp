@@ -4,6 +4,7 @@
 // (unshare -rm), where it mounts a small tmpfs as its temporary folder.
 
 #include "fakeservices.h"
+#include "namespaces.h"
 #include "core/catatanjalan.h"
 #include "core/link.h"
 #include "core/localfiles.h"
@@ -180,14 +181,7 @@ int main(int argc, char *argv[])
             std::puts("SKIP: this machine gives no user and mount namespace (unshare -rm)");
             return 0;
         }
-        setenv("ZEVANTA_FULLDISK_NAMESPACE", "1", 1);
-        std::vector<char *> args{const_cast<char *>("unshare"), const_cast<char *>("-rm"), const_cast<char *>("--")};
-        for (int i = 0; i < argc; ++i)
-            args.push_back(argv[i]);
-        args.push_back(nullptr);
-        execvp("unshare", args.data());
-        std::perror("unshare");
-        return 1;
+        return reexecInNamespace(argc, argv, "ZEVANTA_FULLDISK_NAMESPACE", "-rm");
     }
     // A disk of 512 KiB of our own, seen by this process only.
     const QByteArray mountPoint = QDir::currentPath().toLocal8Bit() + "/fulldisk";

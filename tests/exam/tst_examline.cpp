@@ -6,10 +6,7 @@
 // kernel's, end to end as on a real line.
 
 #include "linefixture.h"
-
-#include <cstdio>
-#include <cstdlib>
-#include <unistd.h>
+#include "namespaces.h"
 
 namespace {
 const LineProfile kWeak{384, 1000, 300, 128 * 1024};
@@ -129,16 +126,8 @@ int main(int argc, char *argv[])
 {
     if (!qEnvironmentVariableIsSet(kInNamespace)
         && std::system("unshare -rn tc qdisc replace dev lo root handle 1: htb > /dev/null 2>&1") == 0) {
-        setenv(kInNamespace, "1", 1);
-        std::vector<char *> args{const_cast<char *>("unshare"), const_cast<char *>("-rn"), const_cast<char *>("sh"),
-                                 const_cast<char *>("-c"),
-                                 const_cast<char *>("ip link set lo mtu 1500 up && exec \"$0\" \"$@\"")};
-        for (int i = 0; i < argc; ++i)
-            args.push_back(argv[i]);
-        args.push_back(nullptr);
-        execvp("unshare", args.data());
-        std::perror("unshare");
-        return 1;
+        return reexecInNamespace(argc, argv, kInNamespace, "-rn",
+                                 {"sh", "-c", "ip link set lo mtu 1500 up && exec \"$0\" \"$@\""});
     }
     QGuiApplication app(argc, argv);
     QTEST_SET_MAIN_SOURCE_PATH
