@@ -464,7 +464,7 @@ void GstCameraController::adapt()
     // Until the far end has taken more than the handshake and the publish
     // commands, the connection is still being made and the element holds
     // the stream back: that says nothing about the line.
-    if (socket.found && socket.ackedBytes < kConnectingBytes)
+    if (socket.found && !publishing(socket))
         m_rate.connecting(backlogMs);
     else
         m_rate.observe({backlogMs, socket.queueDelayMs, sentNow, socket.unsentBytes > 0, elapsed});
@@ -532,6 +532,12 @@ void GstCameraController::endPublish()
     }
 }
 
+bool GstCameraController::publishing(const StreamSocket::Reading &socket)
+{
+    // The server has taken more than the handshake and the commands.
+    return socket.found && socket.ackedBytes >= kConnectingBytes;
+}
+
 void GstCameraController::poll()
 {
     {
@@ -577,11 +583,9 @@ void GstCameraController::poll()
         return;
     // Playing is not publishing: the element connects on its own, and a
     // server that refuses the stream (its name still held by a publisher
-    // whose connection died) says so only after the handshake. Started once
-    // the server has taken more than the handshake and the commands.
+    // whose connection died) says so only after the handshake.
     if (m_startDone) {
-        const StreamSocket::Reading socket = m_socket.read();
-        if (!StreamSocket::kReadable || (socket.found && socket.ackedBytes >= kConnectingBytes)) {
+        if (!StreamSocket::kReadable || publishing(m_socket.read())) {
             Done done = std::move(m_startDone);
             m_startDone = {};
             done(true, {});

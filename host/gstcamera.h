@@ -93,6 +93,8 @@ private:
     void applyBitrate();
     // Reads the stream's backlog and steers its rate.
     void adapt();
+    // The connection has carried the stream itself, past its setting up.
+    static bool publishing(const StreamSocket::Reading &socket);
     StreamRate m_rate{kAudioKbps};
     std::atomic<qint64> m_sentBytes{0}; // through the backlog, on GStreamer's thread
     qint64 m_sentBefore = 0;

@@ -60,7 +60,7 @@ int StreamRate::learnLine(const Reading &r)
     return std::max(r.backlogMs, hiddenMs);
 }
 
-void StreamRate::connecting(int backlogMs)
+void StreamRate::followDrop(int backlogMs)
 {
     m_lastBacklogMs = backlogMs;
     if (backlogMs > kDropAboveMs)
@@ -69,11 +69,16 @@ void StreamRate::connecting(int backlogMs)
         m_dropping = false;
 }
 
+void StreamRate::connecting(int backlogMs)
+{
+    followDrop(backlogMs);
+}
+
 void StreamRate::observe(const Reading &r)
 {
     const int backlogMs = learnLine(r);
     const int elapsedMs = r.elapsedMs;
-    connecting(backlogMs);
+    followDrop(backlogMs);
     m_sinceCutMs += elapsedMs;
 
     if (backlogMs > kCutAboveMs) {
@@ -107,10 +112,8 @@ void StreamRate::observe(const Reading &r)
         m_clearMs = 0;
         return;
     }
-    if (m_sinceBacklogMs >= kForgetLineAfterMs && m_lineKbps > 0) {
+    if (m_sinceBacklogMs >= kForgetLineAfterMs)
         m_lineKbps = 0;
-        m_hiddenBytes = 0;
-    }
     m_clearMs += elapsedMs;
     if (m_clearMs < kRaiseAfterMs)
         return;

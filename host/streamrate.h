@@ -80,6 +80,8 @@ private:
     // Learns the line from a backlog while it lasts, and keeps the count of
     // a queue on the path; the backlog with that queue in it.
     int learnLine(const Reading &r);
+    // Past half a second of backlog nothing is sent until under a quarter.
+    void followDrop(int backlogMs);
 
     int m_audioKbps = 0;
     int m_kbps = kStartKbps;
