@@ -78,6 +78,7 @@ void StreamRate::observe(const Reading &r)
 {
     const int backlogMs = learnLine(r);
     const int elapsedMs = r.elapsedMs;
+    const bool wasDropping = m_dropping;
     followDrop(backlogMs);
     m_sinceCutMs += elapsedMs;
 
@@ -89,13 +90,18 @@ void StreamRate::observe(const Reading &r)
         m_sinceCutMs = 0;
         m_draining = true;
         const bool shrinking = backlogMs < m_backlogAtCut;
+        const bool first = m_backlogAtCut == 0;
         m_backlogAtCut = backlogMs;
         if (m_kbps > videoFor(0.5)) {
             m_kbps = videoFor(0.5);
             return;
         }
-        // Under half the line and draining: the cut is working.
-        if (shrinking)
+        // Under half the line and draining: the cut is working. A backlog
+        // seen once may be a key frame or a request passing: it cuts
+        // further only if it has not shrunk a second later. And while
+        // nothing is sent, a backlog that still reads high is what went
+        // before (a round trip catches up with a queue only as it drains).
+        if (shrinking || first || wasDropping)
             return;
         if (m_kbps > kFloorKbps)
             m_kbps = std::max(kFloorKbps, m_kbps * 7 / 10);

@@ -30,8 +30,20 @@ quint16 peerPort(int fd)
 #endif
 } // namespace
 
+int QueueDelay::read(quint32 unackedSegments, qint64 ackedBytes, quint32 rttUs, quint32 minRttUs)
+{
+    if (unackedSegments == 0) {
+        m_freshFrom = ackedBytes + kFreshBytes;
+        return 0;
+    }
+    if (ackedBytes < m_freshFrom || minRttUs == 0 || rttUs <= minRttUs)
+        return 0;
+    return int((rttUs - minRttUs) / 1000);
+}
+
 void StreamSocket::reset(quint16 port)
 {
+    m_delay.reset();
     m_port = port;
     m_fd = -1;
 }
@@ -65,8 +77,10 @@ StreamSocket::Reading StreamSocket::read()
 #ifdef Q_OS_LINUX
     if (m_port == 0)
         return r;
-    if (!stillOurs())
+    if (!stillOurs()) {
         m_fd = find();
+        m_delay.reset();
+    }
     if (m_fd < 0)
         return r;
     tcp_info info{};
@@ -76,12 +90,7 @@ StreamSocket::Reading StreamSocket::read()
     r.found = true;
     r.unsentBytes = info.tcpi_notsent_bytes;
     r.ackedBytes = qint64(info.tcpi_bytes_acked);
-    // Both in microseconds; the lowest is the line's own round trip. The
-    // smoothed one moves only with acknowledgements: with nothing of ours
-    // in flight it keeps the last queue's delay forever, though none of our
-    // bytes wait in that queue any more.
-    if (info.tcpi_unacked > 0 && info.tcpi_min_rtt > 0 && info.tcpi_rtt > info.tcpi_min_rtt)
-        r.queueDelayMs = int((info.tcpi_rtt - info.tcpi_min_rtt) / 1000);
+    r.queueDelayMs = m_delay.read(info.tcpi_unacked, r.ackedBytes, info.tcpi_rtt, info.tcpi_min_rtt);
 #endif
     return r;
 }

@@ -6,6 +6,7 @@
 #include "mediaservices.h"
 #include "rtmpserver.h"
 #include "streamrate.h"
+#include "streamsocket.h"
 #include "core/zevacamera.h"
 #include "exam/cameraexamplehome.h"
 #include "platform/platformservices.h"
@@ -118,7 +119,8 @@ private slots:
     // what got through meanwhile): the video goes to half the bound, then on
     // by 30 % a second while the backlog does not shrink, to the floor, then
     // frames are skipped; past half a second every frame is dropped until it
-    // is under a quarter. Ten clear seconds give back a frame step, then a
+    // is under a quarter (a backlog seen once, or while nothing is sent,
+    // cuts nothing further). Ten clear seconds give back a frame step, then a
     // tenth of the ceiling, up to three quarters of the bound; after a clear
     // minute beyond it.
     void rateFollowsTheBacklog()
@@ -183,6 +185,17 @@ private slots:
         weakHold(0, 0, 10);
         QCOMPARE(weak.kbps(), StreamRate::kFloorKbps); // three quarters of 370, less the sound
         QCOMPARE(weak.lineKbps(), 370);
+        // At the floor: a backlog seen once (a key frame, a request passing)
+        // and a spell of dropping (what went before still reads high) keep
+        // every frame; a backlog that lasts does not.
+        feed(weak, 300, 300, 370, 200);
+        weakHold(0, 0, 1);
+        weakHold(900, 0, 3);
+        QVERIFY(weak.dropping());
+        weakHold(0, 0, 1);
+        QCOMPARE(weak.frameStep(), 1);
+        weakHold(400, 370, 2);
+        QCOMPARE(weak.frameStep(), 2);
     }
 
     // A 384 kbit/s line through a proxy that answers for the server: the
@@ -235,6 +248,25 @@ private slots:
         QCOMPARE(rate.hiddenBytes(), 0);
         QCOMPARE(rate.kbps(), 384 * 3 / 4 - 128); // under the line, sound included
         QVERIFY(!rate.dropping());
+    }
+
+    // The line's delay from the kernel's smoothed round trip (60 ms the
+    // line's own, 2.7 s with its queue full): counted while our bytes are in
+    // flight; nothing once none are; and, after such a pause, only once the
+    // far end has taken enough of what followed for the smoothed figure to
+    // be fresh, not the queue that drained meanwhile.
+    void queueDelayIsFreshOnly()
+    {
+        QueueDelay delay;
+        const quint32 base = 60000, full = 2760000;
+        QCOMPARE(delay.read(40, 100000, full, base), 2700);
+        QCOMPARE(delay.read(0, 400000, full, base), 0);
+        QCOMPARE(delay.read(4, 405000, full, base), 0); // going out again: still the old queue's figure
+        QCOMPARE(delay.read(12, 400000 + QueueDelay::kFreshBytes - 1, 900000, base), 0);
+        QCOMPARE(delay.read(12, 400000 + QueueDelay::kFreshBytes, 900000, base), 840);
+        QCOMPARE(delay.read(12, 500000, base - 1000, base), 0);
+        delay.reset(); // a new connection: its first figures are its own
+        QCOMPARE(delay.read(3, 2000, 200000, base), 140);
     }
 
     void spacedRetries()
