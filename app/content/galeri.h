@@ -12,7 +12,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
-struct CariGaleri {
+struct APP_EXPORT CariGaleri {
     qint64 id = 0;
     QString gambar;
     QString judul; // null when the entry has no title

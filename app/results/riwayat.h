@@ -13,7 +13,7 @@
 #include <optional>
 
 // One test taken.
-struct CariRiwayat {
+struct APP_EXPORT CariRiwayat {
     qint64 id = 0;
     QString nama;
     QString tanggal;
