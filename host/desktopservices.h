@@ -189,6 +189,15 @@ public:
         // The GStreamer media back end: the FFmpeg one of Qt 6.4 crashes without a sound device.
         if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
             qputenv("QT_MEDIA_BACKEND", "gstreamer");
+        // The scene graph's texture atlas is sized to the window unless told
+        // (1024 x 1024 pixels, 4 MB, on a laptop's screen) and is allocated
+        // whole for the first small picture, the splash's logo. The screens'
+        // icons fill a fraction of 512 x 512; larger pictures get textures
+        // of their own.
+        if (qEnvironmentVariableIsEmpty("QSG_ATLAS_WIDTH") && qEnvironmentVariableIsEmpty("QSG_ATLAS_HEIGHT")) {
+            qputenv("QSG_ATLAS_WIDTH", "512");
+            qputenv("QSG_ATLAS_HEIGHT", "512");
+        }
     }
 
     explicit DesktopServices(QWindow *window);

@@ -7,6 +7,7 @@
 
 #include "appview.h"
 #include "demoserver.h"
+#include "desktopservices.h"
 #include "fakeservices.h"
 #include "resident.h"
 #include "core/fungsi.h"
@@ -20,6 +21,8 @@
 
 int main(int argc, char *argv[])
 {
+    // As the program sets itself up (the scene graph's atlas, the media back end).
+    DesktopServices::prepareEnvironment();
     QGuiApplication app(argc, argv);
     const int visits = argc > 1 ? std::max(13, atoi(argv[1])) : 1000;
     // "gc": the script engine collects its garbage after every round, to
