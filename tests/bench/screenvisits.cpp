@@ -2,8 +2,8 @@
 // calendar, a schedule, the test history, the ebooks, the gallery, back
 // home, again and again against the stand-in.
 //   screenvisits [VISITS [gc]]
-// Prints the resident memory after the first round and after the last, and
-// the growth per hundred visits.
+// Prints the resident memory after two rounds, half-way and after the last,
+// and the growth per hundred visits over all and over the second half.
 
 #include "appview.h"
 #include "demoserver.h"
@@ -43,6 +43,8 @@ int main(int argc, char *argv[])
                                                {Layar::EBook, {}},
                                                {Layar::Galeri, {}}};
     double first = 0;
+    double half = 0;
+    const int halfWay = visits / 2;
     for (int n = 0; n < visits; ++n) {
         const auto &[screen, props] = round.at(n % round.size());
         Navigator::instance().replace(screen, props);
@@ -54,10 +56,18 @@ int main(int argc, char *argv[])
             QTest::qWait(500);
             first = residentKb() / 1024.0;
         }
+        if (n == halfWay) {
+            QTest::qWait(500);
+            half = residentKb() / 1024.0;
+        }
     }
     QTest::qWait(500);
     const double last = residentKb() / 1024.0;
-    std::printf("visits %d: resident %.1f MiB after two rounds, %.1f MiB after the last; %.2f MiB per 100 visits\n", visits,
-                first, last, (last - first) * 100.0 / (visits - 12));
+    // The second half tells what stays from what the caches take while they
+    // fill (pictures, glyphs, the allocator's pools).
+    std::printf("visits %d: resident %.1f MiB after two rounds, %.1f MiB half-way, %.1f MiB after the last; "
+                "%.2f MiB per 100 visits, %.2f over the second half\n",
+                visits, first, half, last, (last - first) * 100.0 / (visits - 12),
+                (last - half) * 100.0 / (visits - 1 - halfWay));
     return 0;
 }
