@@ -93,8 +93,10 @@ int main(int argc, char *argv[])
     const auto activate = [&shown] {
         if (!shown)
             return;
+        // As it was, less minimised: show() would be showNormal() here and
+        // take an exam's window out of full screen.
         shown->setWindowStates(shown->windowStates() & ~Qt::WindowMinimized);
-        shown->show();
+        shown->setVisible(true);
         shown->raise();
         shown->requestActivate();
     };

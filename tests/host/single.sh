@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One client per account: a second start beside a running client brings the
 # running one's window forward and ends at once, before it has written any
-# file (its own run log among them): one window, one countdown. Checked with
+# file (its own run log among them): one window, one countdown, the window
+# as it was (full screen stays full screen). Checked with
 # a session bus (its unique name) and without one (the push socket).
 #   single.sh ZEVANTA_BINARY
 set -euo pipefail
@@ -22,19 +23,27 @@ start_openbox
 
 windows() { xdotool search --onlyvisible --name '^ZEVA [0-9]' 2>/dev/null | wc -l; }
 logs() { ls "$XDG_STATE_HOME/zevanta" 2>/dev/null | wc -l; }
+full_screen() {
+  local id
+  id=$(xdotool search --onlyvisible --name '^ZEVA [0-9]' 2>/dev/null | head -1)
+  [ -n "$id" ] && xprop -id "$id" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_FULLSCREEN
+}
 # Exactly one window, within 30 s.
 one_window() {
   for _ in $(seq 300); do [ "$(windows)" -eq 1 ] && return 0; sleep 0.1; done
   return 1
 }
 
-# check LABEL: the first client, then a second start beside it.
+# check LABEL: the first client (full screen, as for an exam), then a second
+# start beside it.
 check() {
-  QT_QPA_PLATFORM=xcb "$zevanta" --server-url https://127.0.0.1:9/ --no-full-screen > "$work/first.log" 2>&1 &
+  QT_QPA_PLATFORM=xcb "$zevanta" --server-url https://127.0.0.1:9/ > "$work/first.log" 2>&1 &
   local first=$!
   pids+=($first)
   # The window may be hidden for a moment while it is fixed at its size.
   one_window || { echo "FAIL ($1): the first client shows no window"; cat "$work/first.log"; exit 1; }
+  for _ in $(seq 50); do full_screen && break; sleep 0.1; done
+  full_screen || { echo "FAIL ($1): the first client is not full screen"; exit 1; }
   local before rc=0
   before=$(logs)
   timeout 20 env QT_QPA_PLATFORM=xcb "$zevanta" --server-url https://127.0.0.1:9/ --no-full-screen > "$work/second.log" 2>&1 || rc=$?
@@ -48,6 +57,8 @@ check() {
     sleep 0.1
   done
   one_window || { echo "FAIL ($1): the window went away"; exit 1; }
+  # Brought forward as it was: a window full screen for an exam stays so.
+  full_screen || { echo "FAIL ($1): the window left full screen"; exit 1; }
   [ "$(logs)" -eq "$before" ] || { echo "FAIL ($1): the second start wrote a run log"; exit 1; }
   kill -0 "$first" || { echo "FAIL ($1): the first client ended"; exit 1; }
   # Beside it, the commands that need no window still work.
