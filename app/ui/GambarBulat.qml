@@ -54,8 +54,11 @@ Item {
             } else {
                 if (root.crop) {
                     // The middle of the picture, in its proportions.
+                    // At most the whole picture: w / (w / iw) can come out a
+                    // hair over iw at a fractional size, and a source past the
+                    // picture's edge draws nothing at all.
                     const k = Math.max(w / iw, h / ih)
-                    const sw = w / k, sh = h / k
+                    const sw = Math.min(iw, w / k), sh = Math.min(ih, h / k)
                     ctx.drawImage(root.source, (iw - sw) / 2, (ih - sh) / 2, sw, sh, 0, 0, w, h)
                 } else {
                     ctx.drawImage(root.source, 0, 0, w, h)

@@ -22,7 +22,9 @@
 #include <QTcpServer>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QQuickView>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 
@@ -67,6 +69,32 @@ private slots:
         }
         // A second request reads again: what was read ahead served one.
         QCOMPARE(images.requestImage(id, &size, requested).size(), expected);
+    }
+
+    // A rounded picture at a fractional size, as a scale of 1.5 gives: what
+    // it shows of the picture stays inside the picture (a hair past its edge
+    // and nothing is drawn), and the picture is on screen.
+    void roundedPictureAtAFractionalSize()
+    {
+        QTemporaryDir dir;
+        QImage red(1035, 360, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        const QString file = dir.filePath(QStringLiteral("banner.png"));
+        QVERIFY(red.save(file));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("index size")));
+        QQuickView view;
+        view.resize(200, 100);
+        QQmlComponent component(view.engine());
+        component.setData("import QtQuick\nimport App\nGambarBulat { width: 135; height: 135 * 360 / 1035; radius: 8 }",
+                          QUrl());
+        std::unique_ptr<QQuickItem> picture(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(picture, qPrintable(component.errorString()));
+        picture->setParentItem(view.contentItem());
+        picture->setProperty("source", QUrl::fromLocalFile(file));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTRY_COMPARE(picture->property("status").toInt(), 1); // Image.Ready
+        QTRY_COMPARE(view.grabWindow().pixelColor(67, 23), QColor(Qt::red));
     }
 
     void busyOverlayRules()
