@@ -4,8 +4,8 @@ import QtQuick.Window
 // A picture inside a rounded rectangle, or a circle with the default radius.
 // The shape is a real mask with a smooth edge, drawn on every renderer (the
 // software one included): nothing of the picture, or of what lies below,
-// shows outside it. The canvas draws the picture from its full-size decode,
-// so it stays sharp at any scale.
+// shows outside it. The canvas draws the picture from its full-size decode
+// in the screen's pixels, so it stays sharp at any scale.
 Item {
     id: root
     property url source
@@ -25,7 +25,14 @@ Item {
 
     Canvas {
         id: kanvas
-        anchors.fill: parent
+        // Drawn in the screen's own pixels and shown at the item's size: a
+        // canvas knows nothing of a screen's scale, and at 2 would show the
+        // picture enlarged from a quarter of the pixels.
+        readonly property real rasio: Screen.devicePixelRatio
+        width: root.width * rasio
+        height: root.height * rasio
+        scale: 1 / rasio
+        transformOrigin: Item.TopLeft
         onWidthChanged: requestPaint()
         onHeightChanged: requestPaint()
         onImageLoaded: requestPaint()
@@ -65,7 +72,7 @@ Item {
                 }
             }
             // Clears the corners outside the shape; the edge is antialiased.
-            const r = Math.max(0, Math.min(root.radius, w / 2, h / 2))
+            const r = Math.max(0, Math.min(root.radius * rasio, w / 2, h / 2))
             ctx.globalCompositeOperation = "destination-out"
             ctx.fillRule = Qt.OddEvenFill
             ctx.fillStyle = "black"
