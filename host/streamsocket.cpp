@@ -32,6 +32,10 @@ quint16 peerPort(int fd)
 
 int QueueDelay::read(quint32 unackedSegments, qint64 ackedBytes, quint32 rttUs, quint32 minRttUs)
 {
+    // A count that went back is another connection's, on the same descriptor.
+    if (ackedBytes < m_lastAcked)
+        m_freshFrom = 0;
+    m_lastAcked = ackedBytes;
     if (unackedSegments == 0) {
         m_freshFrom = ackedBytes + kFreshBytes;
         return 0;

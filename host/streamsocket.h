@@ -22,10 +22,11 @@ public:
     static constexpr qint64 kFreshBytes = 32 * 1448;
     // `ackedBytes` counts what the far end has taken of this connection.
     int read(quint32 unackedSegments, qint64 ackedBytes, quint32 rttUs, quint32 minRttUs);
-    void reset() { m_freshFrom = 0; }
+    void reset() { *this = QueueDelay(); }
 
 private:
     qint64 m_freshFrom = 0;
+    qint64 m_lastAcked = 0;
 };
 
 class StreamSocket {

@@ -267,6 +267,9 @@ private slots:
         QCOMPARE(delay.read(12, 500000, base - 1000, base), 0);
         delay.reset(); // a new connection: its first figures are its own
         QCOMPARE(delay.read(3, 2000, 200000, base), 140);
+        // ... also where it came on the same descriptor unannounced.
+        QCOMPARE(delay.read(0, 90000, full, base), 0);
+        QCOMPARE(delay.read(3, 3000, 200000, base), 140);
     }
 
     void spacedRetries()
