@@ -9,7 +9,6 @@
 #include "shell/startup.h"
 #include "core/log.h"
 #include "shell/readahead.h"
-#include "shell/screensweeper.h"
 
 #include <QDebug>
 #include <QQmlEngine>
@@ -47,7 +46,6 @@ BundledImages *App::prepareEngine(QQmlEngine &engine, const AppSettings &setting
     engine.addImportPath(QStringLiteral("qrc:/"));
     auto *images = new BundledImages;
     engine.addImageProvider(QLatin1String(BundledImages::kName), images);
-    new ScreenSweeper(engine);
     return images;
 }
 

@@ -1,7 +1,7 @@
 // Memory over many screen visits, as a candidate's day goes: home, the
 // calendar, a schedule, the test history, the ebooks, the gallery, back
 // home, again and again against the stand-in.
-//   screenvisits [VISITS [gc|fast]]
+//   screenvisits [VISITS [gc]]
 // Prints the resident memory after two rounds, half-way and after the last,
 // and the growth per hundred visits over all and over the second half.
 
@@ -11,7 +11,6 @@
 #include "fakeservices.h"
 #include "resident.h"
 #include "core/fungsi.h"
-#include "shell/screensweeper.h"
 #include "ui/navigator.h"
 
 #include <QGuiApplication>
@@ -29,8 +28,6 @@ int main(int argc, char *argv[])
     // "gc": the script engine collects its garbage after every round, to
     // tell what its heap holds for a while from what stays.
     const bool collect = argc > 2 && qstrcmp(argv[2], "gc") == 0;
-    // "fast": one screen after the other with no pause at all.
-    const bool pace = !(argc > 2 && qstrcmp(argv[2], "fast") == 0);
     DemoServer server;
     if (!server.isRunning())
         return 1;
@@ -55,10 +52,6 @@ int main(int argc, char *argv[])
         view.drawn();
         if (collect && n % round.size() == 0)
             view.view.engine()->collectGarbage();
-        // At a person's pace once a round: the screens stay still long
-        // enough for what the left ones hold to be collected.
-        if (pace && n % round.size() == 0)
-            QTest::qWait(ScreenSweeper::kStillMs + 200);
         if (n == qsizetype(round.size()) * 2 - 1) {
             QTest::qWait(500);
             first = residentKb() / 1024.0;
