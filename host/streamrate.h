@@ -7,7 +7,8 @@
 // bounds the line: it carries less than what was being sent as the backlog
 // began, and about what got through while it lasted. The video then goes
 // to half of that bound, and on by 30 % a second while the backlog does not
-// shrink, to a floor, under which every second or third frame only is sent;
+// shrink (one seen once, or while nothing is sent, lowers nothing further),
+// to a floor, under which every second or third frame only is sent;
 // past half a second of backlog frames are dropped until it has drained. A
 // line that stays clear raises the rate again, slowly, to three quarters of
 // the bound, and after a clear minute beyond it, to find a line that got

@@ -47,7 +47,6 @@ int QueueDelay::read(quint32 unackedSegments, qint64 ackedBytes, quint32 rttUs, 
 
 void StreamSocket::reset(quint16 port)
 {
-    m_delay.reset();
     m_port = port;
     m_fd = -1;
 }
@@ -82,6 +81,7 @@ StreamSocket::Reading StreamSocket::read()
     if (m_port == 0)
         return r;
     if (!stillOurs()) {
+        // Another connection (or none yet): its round trip is its own.
         m_fd = find();
         m_delay.reset();
     }

@@ -3,9 +3,9 @@
 // element does not hand out its socket, so it is found among this process's
 // descriptors: the TCP socket whose peer is the stream server's port. Read
 // from it: the bytes not yet sent, and the delay the line's queue adds (see
-// QueueDelay), the two measures of a stream
-// that outruns its line; and the bytes the far end has taken, what the line
-// carries (the element takes its input in bursts, whatever the line does).
+// QueueDelay), the two measures of a stream that outruns its line; and the
+// bytes the far end has taken, what the line carries (the element takes its
+// input in bursts, whatever the line does).
 
 #include <QtGlobal>
 

@@ -21,11 +21,12 @@ private_home
 start_xvfb 1024 640
 start_openbox
 
-windows() { xdotool search --onlyvisible --name '^ZEVA [0-9]' 2>/dev/null | wc -l; }
+shown() { xdotool search --onlyvisible --name '^ZEVA [0-9]' 2>/dev/null; }
+windows() { shown | wc -l; }
 logs() { ls "$XDG_STATE_HOME/zevanta" 2>/dev/null | wc -l; }
 full_screen() {
   local id
-  id=$(xdotool search --onlyvisible --name '^ZEVA [0-9]' 2>/dev/null | head -1)
+  id=$(shown | head -1)
   [ -n "$id" ] && xprop -id "$id" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_FULLSCREEN
 }
 # Exactly one window, within 30 s.
