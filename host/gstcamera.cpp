@@ -339,6 +339,8 @@ void GstCameraController::startStreaming(const QString &url, Done done)
         return done(false, {QStringLiteral("StreamingAlreadyStarted"), QStringLiteral("a stream is running")});
     const QString sound = m_microphone ? QStringLiteral("autoaudiosrc")
                                        : QStringLiteral("audiotestsrc is-live=true wave=silence"); // silence without a microphone
+    m_rate.reset();
+    const int startKbps = m_rate.kbps();
     const QString description =
         // The capture's frames arrive through the app source, stamped with
         // this pipeline's own clock; the oldest go when it falls behind. A
@@ -357,9 +359,8 @@ void GstCameraController::startStreaming(const QString &url, Done done)
             .arg(m_size.width())
             .arg(m_size.height())
             .arg(sound)
-            .arg(m_yielding ? kYieldKbps : StreamRate::kStartKbps)
+            .arg(m_yielding ? std::min(kYieldKbps, startKbps) : startKbps)
             .arg(kAudioKbps * 1000);
-    m_rate.reset();
     m_socket.reset(quint16(QUrl(url).port(1935)));
     m_frameStep = 1;
     m_dropping = false;
@@ -416,6 +417,18 @@ void GstCameraController::setYield(bool yielding)
 GstElement *GstCameraController::encoder() const
 {
     return m_publish ? gst_bin_get_by_name(GST_BIN(m_publish), "enc") : nullptr;
+}
+
+void GstCameraController::requestTimed(int connectMs, int handshakeMs)
+{
+    const bool hid = m_rate.pathHidesQueue();
+    m_rate.requestTimed(connectMs, handshakeMs);
+    if (hid != m_rate.pathHidesQueue())
+        qCInfo(lcCamera) << "the path answers for the server" << (m_rate.pathHidesQueue() ? "" : "no longer")
+                         << "(TCP" << connectMs << "ms, TLS" << handshakeMs << "ms)";
+    qCDebug(lcCamera) << "request handshakes: TCP" << connectMs << "ms, TLS" << handshakeMs << "ms";
+    if (m_publish)
+        applyBitrate();
 }
 
 void GstCameraController::applyBitrate()

@@ -62,6 +62,7 @@ public:
     QImage previewFrame() const override;
     void setFrameCallback(std::function<void()> callback) override;
     void setYield(bool yielding) override;
+    void requestTimed(int connectMs, int handshakeMs) override;
     // The video encoder's rate now, kbit/s; 0 without a stream.
     int videoBitrate() const;
     // Of the frames captured, every frameStep()-th is streamed; none while

@@ -69,6 +69,49 @@ void StreamRate::followDrop(int backlogMs)
         m_dropping = false;
 }
 
+void StreamRate::reset()
+{
+    const Path path = m_path;
+    *this = StreamRate(m_audioKbps);
+    m_path = path;
+    if (m_path.hidesQueue)
+        m_kbps = kFloorKbps;
+}
+
+void StreamRate::requestTimed(int connectMs, int handshakeMs)
+{
+    if (connectMs < 0 || handshakeMs < 0)
+        return;
+    const bool hides = handshakeMs - connectMs > std::max(kAnsweredOnTheWayMs, 3 * connectMs);
+    if (!hides) {
+        m_path = {};
+        return;
+    }
+    if (!m_path.hidesQueue) {
+        // Until now the stream went by what its connection shows, which here
+        // is nothing until the proxy's queue is full.
+        m_path.hidesQueue = true;
+        if (m_lineKbps == 0)
+            m_kbps = std::min(m_kbps, kFloorKbps);
+    }
+    // The first sets the path's round trip: it says nothing of a queue.
+    const bool first = m_path.lowestHandshakeMs == 0;
+    if (first || handshakeMs < m_path.lowestHandshakeMs)
+        m_path.lowestHandshakeMs = handshakeMs;
+    const int added = handshakeMs - m_path.lowestHandshakeMs;
+    m_requestClear = !first && added < kRequestClearBelowMs;
+    if (added <= kCutAboveMs)
+        return;
+    // The request waited behind the stream: the line carries less than
+    // what is sent now, and about that much of it waits on the way.
+    const int sending = m_kbps + m_audioKbps;
+    m_lineKbps = m_lineKbps > 0 ? std::min(m_lineKbps, sending) : sending;
+    m_hiddenLimit = std::max(m_hiddenLimit, qint64(m_lineKbps) * kHiddenAtMostMs / 8);
+    m_hiddenBytes = std::clamp<qint64>(qint64(added) * m_lineKbps / 8, m_hiddenBytes, m_hiddenLimit);
+    m_sinceBacklogMs = 0;
+    m_clearMs = 0;
+}
+
 void StreamRate::connecting(int backlogMs)
 {
     followDrop(backlogMs);
@@ -123,11 +166,18 @@ void StreamRate::observe(const Reading &r)
     m_clearMs += elapsedMs;
     if (m_clearMs < kRaiseAfterMs)
         return;
+    // Where the path hides its queue, clear here says nothing: only a
+    // request that met no queue does, one per rise.
+    if (m_path.hidesQueue && !m_requestClear)
+        return;
+    m_requestClear = false;
     // Clear for a while: the frames come back first, then the rate, a tenth
-    // of the ceiling at a time, up to three quarters of the line last seen.
+    // of the ceiling at a time (of the rate itself where the path hides its
+    // queue), up to three quarters of the line last seen.
     m_clearMs = 0;
+    const int step = m_path.hidesQueue ? std::max(kFloorKbps / 10, m_kbps / 10) : kCeilingKbps / 10;
     if (m_frameStep > 1)
         --m_frameStep;
     else
-        m_kbps = std::max(m_kbps, std::min(m_lineKbps > 0 ? videoFor(0.75) : kCeilingKbps, m_kbps + kCeilingKbps / 10));
+        m_kbps = std::max(m_kbps, std::min(m_lineKbps > 0 ? videoFor(0.75) : kCeilingKbps, m_kbps + step));
 }

@@ -24,6 +24,14 @@
 // was sent beyond the line before it showed (at most twelve seconds of the
 // line), and it is counted down at the line's rate, as part of the
 // backlog, until it has drained.
+//
+// Such a path shows itself in the program's own requests: the TCP handshake
+// comes back from the proxy far sooner than the TLS handshake from the
+// server. Where it does, a queue is seen only in the requests' round trips,
+// so the stream starts at its floor and goes up, a tenth at a time, only
+// after a request has crossed the line with nothing added to its round
+// trip; a request that met a queue bounds the line by what is being sent,
+// and counts what waits as backlog.
 
 class StreamRate {
 public:
@@ -44,6 +52,11 @@ public:
     // A queue further on is taken for no more than this much of the line:
     // since when the line has carried less than what was sent is not known.
     static constexpr int kHiddenAtMostMs = 12000;
+    // A TLS handshake this much longer than the TCP one (and than three
+    // times it) means the TCP one was answered on the way.
+    static constexpr int kAnsweredOnTheWayMs = 100;
+    // A request's round trip this much over the path's lowest met no queue.
+    static constexpr int kRequestClearBelowMs = 100;
 
     // `audioKbps` of the stream is sound, which keeps its rate.
     explicit StreamRate(int audioKbps = 0) : m_audioKbps(audioKbps) {}
@@ -60,7 +73,10 @@ public:
     // While the connection is still being made: no more than half a second
     // of the stream queues, and nothing is learnt of the line.
     void connecting(int backlogMs);
-    void reset() { *this = StreamRate(m_audioKbps); }
+    // A request crossed the line; its TCP and TLS handshakes took this long.
+    void requestTimed(int connectMs, int handshakeMs);
+    // A new stream: what was learnt of the path stays.
+    void reset();
 
     int kbps() const { return m_kbps; }
     // Of the frames captured, every frameStep()-th goes to the encoder.
@@ -74,6 +90,8 @@ public:
     qint64 hiddenBytes() const { return m_hiddenBytes; }
     // The backlog as last read, that queue included.
     int backlogMs() const { return m_lastBacklogMs; }
+    // The path answers for the far end: its queue shows only in requests.
+    bool pathHidesQueue() const { return m_path.hidesQueue; }
 
 private:
     // The video rate that takes `share` of the line, sound included.
@@ -83,6 +101,14 @@ private:
     int learnLine(const Reading &r);
     // Past half a second of backlog nothing is sent until under a quarter.
     void followDrop(int backlogMs);
+
+    struct Path {
+        bool hidesQueue = false;
+        int lowestHandshakeMs = 0; // there; 0 until one is seen
+    };
+    Path m_path;
+    // Since the last rise a request crossed the line with no queue.
+    bool m_requestClear = false;
 
     int m_audioKbps = 0;
     int m_kbps = kStartKbps;

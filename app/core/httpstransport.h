@@ -59,6 +59,10 @@ struct HttpResult {
     QByteArray certSubject;
     QByteArray certExpires;
     QByteArray body;
+    // The connection's own round trips: the TCP handshake with the first
+    // hop, then the TLS handshake with the server; -1 where not made.
+    int connectMs = -1;
+    int handshakeMs = -1;
 };
 
 class APP_EXPORT HttpsTransport {

@@ -239,7 +239,10 @@ void ServerApi::send(const QString &address, const std::optional<FormFields> &fi
                 report(bytes, *length);
         };
     }
-    m_transport.send(request, this, [this, id](const HttpResult &result) { finished(id, result); });
+    m_transport.send(request, this, [this, id](const HttpResult &result) {
+        noteTimes(result);
+        finished(id, result);
+    });
 
     // The connection captures only the id: the call owns its timer, and the
     // timer must not keep the call alive.
@@ -280,6 +283,12 @@ void ServerApi::timedOut(quint64 id)
     if (call.receiving)
         cutOff(call);
     done(call);
+}
+
+void ServerApi::noteTimes(const HttpResult &result)
+{
+    if (result.handshakeMs >= 0)
+        emit requestTimed(result.connectMs, result.handshakeMs);
 }
 
 void ServerApi::finished(quint64 id, const HttpResult &result)
@@ -571,6 +580,7 @@ void ServerApi::sendDownload(const std::shared_ptr<Download> &d)
             d->handlers.diterima(d->asked + bytes);
     };
     m_transport.send(request, this, [this, weak](const HttpResult &result) {
+        noteTimes(result);
         const auto d = weak.lock();
         if (!d || d->ended)
             return;

@@ -169,6 +169,9 @@ signals:
     void settled();
     // examWaiting() changed.
     void examWaitingChanged(bool waiting);
+    // A request's connection was made: its TCP and TLS handshakes took this
+    // long (what the line's queue adds to a round trip shows here).
+    void requestTimed(int connectMs, int handshakeMs);
 
 private:
     struct Call;
@@ -178,6 +181,7 @@ private:
     void send(const QString &address, const std::optional<FormFields> &fields, QObject *receiver, Handler handler,
               ApiOptions options);
     void timedOut(quint64 id);
+    void noteTimes(const HttpResult &result);
     // One transfer of a download: the whole body, or the rest of it after a break.
     void sendDownload(const std::shared_ptr<Download> &d);
     static void downloadFailed(const std::weak_ptr<Download> &d, bool begun, const QString &why);

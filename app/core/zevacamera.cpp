@@ -35,6 +35,14 @@ ZevaCamera &ZevaCamera::instance()
             if (m->m_controller)
                 m->m_controller->setYield(waiting);
         });
+        // The requests' round trips tell the stream of a queue on the path
+        // that its own connection may not show.
+        QObject::connect(&ServerApi::instance(), &ServerApi::requestTimed, m, [m](int connectMs, int handshakeMs) {
+            m->m_connectMs = connectMs;
+            m->m_handshakeMs = handshakeMs;
+            if (m->m_controller)
+                m->m_controller->requestTimed(connectMs, handshakeMs);
+        });
         return m;
     }();
     return *module;
@@ -47,6 +55,8 @@ void ZevaCamera::setController(std::shared_ptr<CameraController> controller)
     m_controller = std::move(controller);
     if (m_controller) {
         m_controller->setYield(ServerApi::instance().examWaiting());
+        if (m_handshakeMs >= 0)
+            m_controller->requestTimed(m_connectMs, m_handshakeMs);
         CameraController *c = m_controller.get();
         // Pictures come on the camera's thread; the screen hears of them on its own.
         c->setFrameCallback([this, c] {

@@ -207,6 +207,7 @@ struct Job {
 
     void complete(CURLcode code)
     {
+        readTimes();
         if (code == CURLE_FILESIZE_EXCEEDED)
             result.tooLarge = true;
         if (result.tooLarge) {
@@ -230,6 +231,18 @@ struct Job {
             if (request.received)
                 post([f = request.received, b = qint64(result.body.size())] { f(b); });
         }
+    }
+
+    // Both counted from the start of the transfer, in microseconds; the TLS
+    // handshake's end is 0 where it was never reached.
+    void readTimes()
+    {
+        curl_off_t connected = 0, secured = 0;
+        if (curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connected) != CURLE_OK || connected <= 0)
+            return;
+        result.connectMs = int(connected / 1000);
+        if (curl_easy_getinfo(easy, CURLINFO_APPCONNECT_TIME_T, &secured) == CURLE_OK && secured >= connected)
+            result.handshakeMs = int((secured - connected) / 1000);
     }
 
     // The first certificate of the chain is the server's own.

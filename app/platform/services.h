@@ -158,6 +158,13 @@ public:
     // While the exam's own requests are on their way, the stream gives them
     // the line: it sends at its lowest rate, then goes back to its own.
     virtual void setYield(bool yielding) { (void)yielding; }
+    // A request of the program's crossed the line: its TCP handshake (with
+    // the first hop) and TLS handshake (with the server) took this long.
+    virtual void requestTimed(int connectMs, int handshakeMs)
+    {
+        (void)connectMs;
+        (void)handshakeMs;
+    }
 };
 
 class CameraService {

@@ -26,27 +26,40 @@ private slots:
     }
     void init() { ServerApi::instance().setTimeLimit(ServerApi::kDefaultTimeLimitMs); }
 
-    // With the stream on the same uplink, every save is answered within the
-    // 10-second wait, no dialog, one press per answer; the stream gives way
-    // to the line.
+    // With the stream on the same uplink, every save is answered in time,
+    // no dialog, one press per answer; the stream gives way to the line.
+    // The deep queue holds 11 s of the line and the shaper shows it to no
+    // one until it is full: only the requests' own round trips tell of it.
+    void savesInTimeBesideTheStream_data()
+    {
+        QTest::addColumn<int>("queueBytes");
+        QTest::addColumn<int>("limitMs");
+        QTest::newRow("a modem's queue") << 128 * 1024 << ServerApi::kDefaultTimeLimitMs;
+        QTest::newRow("a deep queue the path hides") << 512 * 1024 << 5000;
+    }
     void savesInTimeBesideTheStream()
     {
-        auto view = m_setup.openExam(kWeak);
+        QFETCH(int, queueBytes);
+        QFETCH(int, limitMs);
+        LineProfile line = kWeak;
+        line.queueBytes = queueBytes;
+        auto view = m_setup.openExam(line);
         QVERIFY(view);
         auto *u = examOf(*view);
         QVERIFY(u);
         GstCameraController *camera = LineSetup::streaming();
         QVERIFY(camera);
-        QTest::qWait(8000); // the stream meets the line
+        QTest::qWait(10000); // the stream meets the line
+        const qsizetype savedBefore = targets(*m_setup.server, "/api/ujian/jawab/").size();
         for (int n = 1; n <= 3; ++n) {
             const int ms = answerOne(*view, *u);
             qInfo("answer %d: %d ms, video %d kbit/s, every %d frame(s)", n, ms, camera->videoBitrate(),
                   camera->frameStep());
-            QVERIFY2(ms >= 0 && ms < ServerApi::kDefaultTimeLimitMs, qPrintable(QString::number(ms)));
+            QVERIFY2(ms >= 0 && ms < limitMs, qPrintable(QString::number(ms)));
             QCOMPARE(Dialogs::instance().open().size(), 0);
             QTest::qWait(1500); // reading the next question
         }
-        QCOMPARE(targets(*m_setup.server, "/api/ujian/jawab/").size(), 3);
+        QCOMPARE(targets(*m_setup.server, "/api/ujian/jawab/").size(), savedBefore + 3);
         QVERIFY(camera->videoBitrate() < GstCameraController::kVideoKbps);
         m_setup.close(view);
     }

@@ -250,6 +250,73 @@ private slots:
         QVERIFY(!rate.dropping());
     }
 
+    // Which requests tell of a path that answers for the server: the TCP
+    // handshake back from the first hop far sooner than the TLS one.
+    void pathThatAnswersOnTheWay_data()
+    {
+        QTest::addColumn<int>("connectMs");
+        QTest::addColumn<int>("handshakeMs");
+        QTest::addColumn<bool>("hides");
+        QTest::newRow("a proxy near by, 600 ms to the server") << 0 << 1230 << true;
+        QTest::newRow("a proxy at the provider") << 20 << 200 << true;
+        QTest::newRow("end to end, 600 ms") << 600 << 1210 << false;
+        QTest::newRow("end to end, a queue in the round trip") << 2400 << 3000 << false;
+        QTest::newRow("a near server") << 1 << 6 << false;
+    }
+    void pathThatAnswersOnTheWay()
+    {
+        QFETCH(int, connectMs);
+        QFETCH(int, handshakeMs);
+        QFETCH(bool, hides);
+        StreamRate rate(128);
+        rate.requestTimed(connectMs, handshakeMs);
+        QCOMPARE(rate.pathHidesQueue(), hides);
+        QCOMPARE(rate.kbps(), hides ? StreamRate::kFloorKbps : StreamRate::kStartKbps);
+        rate.reset(); // the next stream starts as this one
+        QCOMPARE(rate.kbps(), hides ? StreamRate::kFloorKbps : StreamRate::kStartKbps);
+    }
+
+    // Behind such a path the stream rises only after a request that met no
+    // queue, a tenth at a time; a request that waited bounds the line and
+    // counts what waits as backlog.
+    void rateFollowsTheRequestsWhereThePathHidesItsQueue()
+    {
+        StreamRate rate(128);
+        const auto feed = [&rate](int sentKbps, int ms) {
+            for (int i = 0; i < ms / 200; ++i)
+                rate.observe({0, 0, qint64(sentKbps) * 200 / 8, false, 200});
+        };
+        rate.requestTimed(0, 1230);
+        feed(278, 20000);
+        QCOMPARE(rate.kbps(), StreamRate::kFloorKbps); // clear here says nothing
+        rate.requestTimed(0, 1250);
+        feed(278, 200);
+        QCOMPARE(rate.kbps(), StreamRate::kFloorKbps + 15);
+        feed(293, 20000);
+        QCOMPARE(rate.kbps(), StreamRate::kFloorKbps + 15); // one rise per request
+        rate.requestTimed(0, 1240);
+        feed(293, 10000);
+        QCOMPARE(rate.kbps(), 181);
+
+        rate.requestTimed(0, 1230 + 900); // it waited behind the stream
+        QCOMPARE(rate.lineKbps(), 181 + 128);
+        QCOMPARE(rate.hiddenBytes(), qint64(900) * 309 / 8);
+        feed(0, 200);
+        QVERIFY(rate.dropping());
+        QCOMPARE(rate.kbps(), StreamRate::kFloorKbps);
+        feed(0, 1000); // carried at the line's rate meanwhile
+        QVERIFY(!rate.dropping());
+        rate.requestTimed(0, 1240);
+        feed(278, 60000);
+        QCOMPARE(rate.kbps(), StreamRate::kFloorKbps); // three quarters of that line, less the sound
+
+        // The path now ends to end: the stream goes by its connection again.
+        rate.requestTimed(600, 1210);
+        QVERIFY(!rate.pathHidesQueue());
+        feed(278, 120000);
+        QVERIFY(rate.kbps() > 600);
+    }
+
     // The line's delay from the kernel's smoothed round trip (60 ms the
     // line's own, 2.7 s with its queue full): counted while our bytes are in
     // flight; nothing once none are; and, after such a pause, only once the
