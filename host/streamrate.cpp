@@ -99,7 +99,8 @@ void StreamRate::requestTimed(int connectMs, int handshakeMs)
     if (first || handshakeMs < m_path.lowestHandshakeMs)
         m_path.lowestHandshakeMs = handshakeMs;
     const int added = handshakeMs - m_path.lowestHandshakeMs;
-    m_requestClear = !first && added < kRequestClearBelowMs;
+    // Clear, and late enough after the last change for it to have shown.
+    m_requestClear = !first && added < kRequestClearBelowMs && m_sinceChangeMs >= kRaiseAfterMs;
     if (added <= kCutAboveMs)
         return;
     // The request waited behind the stream: the line carries less than
@@ -110,6 +111,7 @@ void StreamRate::requestTimed(int connectMs, int handshakeMs)
     m_hiddenBytes = std::clamp<qint64>(qint64(added) * m_lineKbps / 8, m_hiddenBytes, m_hiddenLimit);
     m_sinceBacklogMs = 0;
     m_clearMs = 0;
+    m_sinceChangeMs = 0;
 }
 
 void StreamRate::connecting(int backlogMs)
@@ -124,6 +126,7 @@ void StreamRate::observe(const Reading &r)
     const bool wasDropping = m_dropping;
     followDrop(backlogMs);
     m_sinceCutMs += elapsedMs;
+    m_sinceChangeMs += elapsedMs;
 
     if (backlogMs > kCutAboveMs) {
         m_clearMs = 0;
@@ -131,6 +134,7 @@ void StreamRate::observe(const Reading &r)
         if (m_sinceCutMs < kCutEveryMs)
             return;
         m_sinceCutMs = 0;
+        m_sinceChangeMs = 0;
         m_draining = true;
         const bool shrinking = backlogMs < m_backlogAtCut;
         const bool first = m_backlogAtCut == 0;
@@ -164,13 +168,12 @@ void StreamRate::observe(const Reading &r)
     if (m_sinceBacklogMs >= kForgetLineAfterMs)
         m_lineKbps = 0;
     m_clearMs += elapsedMs;
-    if (m_clearMs < kRaiseAfterMs)
-        return;
     // Where the path hides its queue, clear here says nothing: only a
     // request that met no queue does, one per rise.
-    if (m_path.hidesQueue && !m_requestClear)
+    if (m_path.hidesQueue ? !m_requestClear : m_clearMs < kRaiseAfterMs)
         return;
     m_requestClear = false;
+    m_sinceChangeMs = 0;
     // Clear for a while: the frames come back first, then the rate, a tenth
     // of the ceiling at a time (of the rate itself where the path hides its
     // queue), up to three quarters of the line last seen.

@@ -30,7 +30,7 @@
 // server. Where it does, a queue is seen only in the requests' round trips,
 // so the stream starts at its floor and goes up, a tenth at a time, only
 // after a request has crossed the line with nothing added to its round
-// trip; a request that met a queue bounds the line by what is being sent,
+// trip, ten seconds or more after the last change; a request that met a queue bounds the line by what is being sent,
 // and counts what waits as backlog.
 
 class StreamRate {
@@ -107,8 +107,10 @@ private:
         int lowestHandshakeMs = 0; // there; 0 until one is seen
     };
     Path m_path;
-    // Since the last rise a request crossed the line with no queue.
+    // A request crossed the line with no queue, long enough after the last
+    // change of rate for that change to have shown.
     bool m_requestClear = false;
+    int m_sinceChangeMs = 0;
 
     int m_audioKbps = 0;
     int m_kbps = kStartKbps;

@@ -277,8 +277,8 @@ private slots:
     }
 
     // Behind such a path the stream rises only after a request that met no
-    // queue, a tenth at a time; a request that waited bounds the line and
-    // counts what waits as backlog.
+    // queue, ten seconds or more after the last change, a tenth at a time; a
+    // request that waited bounds the line and counts what waits as backlog.
     void rateFollowsTheRequestsWhereThePathHidesItsQueue()
     {
         StreamRate rate(128);
@@ -292,6 +292,8 @@ private slots:
         rate.requestTimed(0, 1250);
         feed(278, 200);
         QCOMPARE(rate.kbps(), StreamRate::kFloorKbps + 15);
+        feed(293, 5000);
+        rate.requestTimed(0, 1240); // too soon after the rise to tell
         feed(293, 20000);
         QCOMPARE(rate.kbps(), StreamRate::kFloorKbps + 15); // one rise per request
         rate.requestTimed(0, 1240);
