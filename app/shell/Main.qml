@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import App
 
 // The root screen ZEVA: the page stack, the busy overlay above every screen
@@ -9,31 +8,66 @@ Item {
     objectName: "ZEVA"
 
     ZevaState { id: zeva }
-    TransisiFade { id: fade }
     FocusScroller { window: root.Window.window }
-    PenahanKunci { window: root.Window.window; dialogHost: lapisanDialog.item }
-    ScreenFocus { screen: stack.currentItem }
+    PenahanKunci { window: root.Window.window; dialogHost: dialogLayer.item }
+    ScreenFocus { screen: root.currentScreen }
 
-    T.StackView {
-        id: stack
-        objectName: "pageStack"
+    // The first screen (the splash) shows before the page stack is made;
+    // the stack takes it in once the first frame is on screen.
+    property Item firstScreen: null
+    readonly property Item stack: pages.item
+    readonly property Item currentScreen: stack ? stack.currentItem : firstScreen
+    Item {
+        id: firstHolder
+        anchors.fill: parent
+    }
+    Loader {
+        id: pages
         anchors.fill: parent
         focus: true
-        replaceEnter: fade.masuk
-        replaceExit: fade.keluar
-        pushEnter: fade.masuk
-        pushExit: fade.keluar
-        popEnter: fade.masuk
-        popExit: fade.keluar
+        active: root.layersActive
+        source: "qrc:/App/shell/PageStack.qml"
+        onLoaded: {
+            if (root.firstScreen)
+                item.adopt(root.firstScreen)
+        }
+    }
+    // The stack does not destroy a screen it did not make: that one goes
+    // here, once another has replaced it.
+    Connections {
+        target: root.stack
+        enabled: root.firstScreen !== null
+        function onBusyChanged() { root.dropFirstScreen() }
+        function onCurrentItemChanged() { root.dropFirstScreen() }
+    }
+    function dropFirstScreen() {
+        if (firstScreen && !stack.busy && stack.currentItem !== firstScreen) {
+            const gone = firstScreen
+            firstScreen = null
+            gone.destroy()
+        }
+    }
+    function makeFirstScreen(url, properties) {
+        const component = Qt.createComponent(url)
+        if (component.status !== Component.Ready) {
+            console.error("Main: the first screen did not load:", component.errorString())
+            return null
+        }
+        const size = { width: Qt.binding(() => firstHolder.width), height: Qt.binding(() => firstHolder.height) }
+        return component.createObject(firstHolder, Object.assign(size, properties))
     }
 
     Connections {
         target: Navigator
         function onReplaceRequested(screen, url, properties, clearStack) {
-            if (clearStack || stack.depth === 0)
-                stack.replace(null, url, properties)
-            else
-                stack.replace(url, properties)
+            if (!root.stack && !root.firstScreen) {
+                root.firstScreen = root.makeFirstScreen(url, properties)
+                if (root.firstScreen)
+                    return
+            }
+            // A change before the first frame makes the stack now.
+            root.layersActive = true
+            root.stack.change(url, properties, clearStack)
         }
         function onBackRequested() {
             if (Dialogs.tapOutsideTop())
@@ -43,16 +77,17 @@ Item {
                 BusyOverlay.hide()
                 return
             }
-            if (stack.currentItem && typeof stack.currentItem.kehome === "function")
-                stack.currentItem.kehome()
+            const current = root.currentScreen
+            if (current && typeof current.kehome === "function")
+                current.kehome()
         }
     }
 
     // Enter presses the focused button, as Space does; a key no item took
     // comes up to here.
-    Keys.onReturnPressed: (event) => root.druk(event)
-    Keys.onEnterPressed: (event) => root.druk(event)
-    function druk(event) {
+    Keys.onReturnPressed: (event) => root.press(event)
+    Keys.onEnterPressed: (event) => root.press(event)
+    function press(event) {
         const item = root.Window.activeFocusItem
         // A Qt Quick Controls button (autoRepeat is theirs alone).
         if (item && item.enabled && item.autoRepeat !== undefined && typeof item.clicked === "function")
@@ -75,33 +110,34 @@ Item {
         onTapped: Navigator.back()
     }
 
-    // The overlay and the dialogs are built with Qt Quick Controls, which the
-    // splash does not need: they load once the first frame is on screen (or
-    // after a second, for a window that never shows one).
-    property bool lapisanAktif: false
+    // The page stack, the overlay and the dialogs need libraries (Qt Quick
+    // Templates and Controls) that the splash does not: they load once the
+    // first frame is on screen (or after a second, for a window that never
+    // shows one).
+    property bool layersActive: false
     // frameSwapped comes from the render thread; QML runs the handler on this one.
     Connections {
         target: root.Window.window
-        enabled: !root.lapisanAktif
-        function onFrameSwapped() { root.lapisanAktif = true }
+        enabled: !root.layersActive
+        function onFrameSwapped() { root.layersActive = true }
     }
     Timer {
         interval: 1000
-        running: !root.lapisanAktif
-        onTriggered: root.lapisanAktif = true
+        running: !root.layersActive
+        onTriggered: root.layersActive = true
     }
     Loader {
         anchors.fill: parent
         z: 10
-        active: root.lapisanAktif
+        active: root.layersActive
         asynchronous: true
         source: "qrc:/App/ui/BusyLayer.qml"
     }
     Loader {
-        id: lapisanDialog
+        id: dialogLayer
         anchors.fill: parent
         z: 20
-        active: root.lapisanAktif
+        active: root.layersActive
         asynchronous: true
         source: "qrc:/App/ui/DialogHost.qml"
     }

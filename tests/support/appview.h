@@ -13,13 +13,14 @@
 #include <QTest>
 #include <memory>
 
-// The busy overlay and the dialog host load beside the first frame; true once both are there.
-inline bool lapisanSiap(QQuickView &view)
+// The page stack, the busy overlay and the dialog host load beside the first frame; true once all three are there.
+inline bool layersReady(QQuickView &view)
 {
     return QTest::qWaitFor([&view] {
         QObject *root = view.rootObject();
         return root && root->findChild<QQuickItem *>(QStringLiteral("busyOverlay"))
-            && root->findChild<QQuickItem *>(QStringLiteral("dialogHost"));
+            && root->findChild<QQuickItem *>(QStringLiteral("dialogHost"))
+            && root->findChild<QQuickItem *>(QStringLiteral("pageStack"));
     });
 }
 
@@ -33,7 +34,7 @@ inline void bukaAplikasi(QQuickView &view, const AppSettings &settings, QSize si
     Fungsi::instance().setQh(size.height());
     view.setSource(QUrl(QStringLiteral("qrc:/App/shell/Main.qml")));
     view.show();
-    lapisanSiap(view);
+    layersReady(view);
 }
 
 // The root screen in a window of its own, as the host would show it.
@@ -52,7 +53,7 @@ public:
     {
         view.setSource(QUrl(QStringLiteral("qrc:/App/shell/Main.qml")));
         view.show();
-        return view.status() == QQuickView::Ready && QTest::qWaitForWindowExposed(&view) && lapisanSiap(view);
+        return view.status() == QQuickView::Ready && QTest::qWaitForWindowExposed(&view) && layersReady(view);
     }
     // By object name, on the current screen first (a screen it replaced may
     // not be gone yet), then anywhere (the overlay, dialogs). Items made by
