@@ -3,11 +3,13 @@
 #include "desktopservices.h"
 #include "firstframe.h"
 #include "mainappwindow.h"
+#include "memorytrim.h"
 #include "pemeriksaan.h"
 #include "pushinbox.h"
 #include "singleinstance.h"
 #include "platform/platformservices.h"
 #include "shell/app.h"
+#include "ui/navigator.h"
 #include "core/log.h"
 
 #include <QGuiApplication>
@@ -148,6 +150,9 @@ int main(int argc, char *argv[])
     PushInbox inbox([&desktop](const QVariantMap &message) { desktop.cloudCore().deliver(message); },
                     [&instance] { instance.Activate(); });
     inbox.listen();
+
+    MemoryTrim trim;
+    QObject::connect(&Navigator::instance(), &Navigator::replaceRequested, &trim, &MemoryTrim::changed);
 
     reportFirstFrame(window);
     reportFrameRate(window);
