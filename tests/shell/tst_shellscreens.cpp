@@ -98,6 +98,23 @@ private slots:
         QCOMPARE(shell.currentName(), next);
     }
 
+    // The page stack is made after the first frame; a screen change asked
+    // before any frame makes it at once, and the splash still goes for good.
+    void screenChangeBeforeTheFirstFrame()
+    {
+        AppView shell;
+        shell.view.setSource(QUrl(QStringLiteral("qrc:/App/shell/Main.qml")));
+        QCOMPARE(shell.view.status(), QQuickView::Ready);
+        QVERIFY(shell.splash());
+        QVERIFY(!shell.view.rootObject()->findChild<QQuickItem *>(QStringLiteral("pageStack")));
+        Navigator::instance().replace(Layar::Login);
+        QVERIFY(shell.stack());
+        QCOMPARE(shell.currentName(), QStringLiteral("Login"));
+        shell.view.show();
+        QTRY_VERIFY(!shell.splash());
+        QCOMPARE(shell.depth(), 1);
+    }
+
     void splashTimerAndTap()
     {
         AppView shell;
