@@ -31,7 +31,7 @@ int main(int argc, char *argv[])
     // As the program sets itself up (the scene graph's atlas, the media back end).
     DesktopServices::prepareEnvironment();
     QGuiApplication app(argc, argv);
-    const int visits = argc > 1 ? std::max(13, atoi(argv[1])) : 1000;
+    const int visits = argc > 1 ? atoi(argv[1]) : 1000;
     // "gc": the script engine collects its garbage after every round, to
     // tell what its heap holds for a while from what stays.
     const bool collect = argc > 2 && qstrcmp(argv[2], "gc") == 0;
@@ -67,7 +67,8 @@ int main(int argc, char *argv[])
         return 2;
     double first = 0;
     double half = 0;
-    const qsizetype rounds = visits / round.size();
+    // Two rounds to fill the caches, and at least two after them to measure.
+    const qsizetype rounds = std::max<qsizetype>(4, visits / round.size());
     for (qsizetype r = 0; r < rounds; ++r) {
         for (const auto &[screen, props] : round) {
             Navigator::instance().replace(screen, props);
