@@ -108,6 +108,8 @@ void Faults::answer(const std::string &route, const httplib::Request &req, httpl
     } else if (f.mode == "status") {
         sleep();
         res.status = f.status;
+        if (!f.location.empty())
+            res.set_header("Location", f.location);
         res.set_content(f.body.empty() ? R"({"result":"error","title":"Gangguan pada server"})" : f.body,
                         f.contentType.empty() ? "application/json; charset=utf-8" : f.contentType);
     } else if (f.mode == "body") {

@@ -3,7 +3,8 @@
 //   delay      wait `ms`, then answer normally
 //   late       do what was asked at once, send the answer after `ms`
 //   status     answer with `status` and `body` (JSON with a title when no body is given)
-//              after `ms`, without doing what was asked
+//              after `ms`, without doing what was asked; with `location`, that
+//              Location header too (a redirect)
 //   body       do what was asked, then, after `ms`, answer with `body` and
 //              `content_type` instead
 //   malformed  a JSON body cut short
@@ -39,6 +40,7 @@ struct Fault {
     int status = 200;
     std::string body;
     std::string contentType;
+    std::string location;
     int times = -1; // -1: until cleared
     long long bytes = 0; // "big": the size of the answer
 };

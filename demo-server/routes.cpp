@@ -195,6 +195,7 @@ void addTestControls(httplib::Server &server, Backend &backend)
             f.status = std::atoi(field(req, "status").c_str());
         f.body = field(req, "body");
         f.contentType = field(req, "content_type");
+        f.location = field(req, "location");
         if (req.has_param("times"))
             f.times = std::atoi(field(req, "times").c_str());
         if (req.has_param("bytes"))

@@ -88,11 +88,13 @@ HttpsTransport::~HttpsTransport()
 
 void HttpsTransport::setExtraAuthorities(const QByteArray &pem)
 {
+    std::lock_guard lock(m_mutex);
     m_extraAuthorities = pem;
 }
 
 void HttpsTransport::send(const HttpRequest &request, QObject *context, std::function<void(const HttpResult &)> done)
 {
+    std::lock_guard lock(m_mutex);
     if (!m_worker)
         m_worker = std::make_unique<Worker>();
     m_worker->add({request, m_extraAuthorities, context, std::move(done)});
@@ -100,10 +102,16 @@ void HttpsTransport::send(const HttpRequest &request, QObject *context, std::fun
 
 void HttpsTransport::stop()
 {
-    m_worker.reset();
+    std::unique_ptr<Worker> ending;
+    {
+        std::lock_guard lock(m_mutex);
+        ending = std::move(m_worker);
+    }
+    ending.reset(); // joins the network thread, outside the lock
 }
 
 int HttpsTransport::pending() const
 {
+    std::lock_guard lock(m_mutex);
     return m_worker ? m_worker->pending() : 0;
 }

@@ -5,7 +5,7 @@
 // on the wire unchanged (a doubled slash stays doubled), each request uses a
 // connection of its own, and certificates are verified against the system's
 // authorities plus those of an optional extra file. Nothing here logs
-// headers or bodies.
+// headers or bodies. Requests may be sent from any thread.
 
 #include "appexport.h"
 
@@ -16,6 +16,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 struct HttpRequest {
@@ -54,6 +55,7 @@ struct HttpResult {
     QByteArray contentType;
     QByteArray date; // the answer's Date header, as sent; "" when none
     QByteArray contentRange; // "bytes 100-199/200" of a partial answer; "" when none
+    QByteArray location; // the Location header of a redirect, as sent; "" when none
     // With HttpRequest::certificate: the server's own certificate, as the TLS
     // library prints them ("CN = ...", "Dec 15 20:47:28 2027 GMT").
     QByteArray certSubject;
@@ -99,6 +101,7 @@ public:
 
 private:
     struct Worker;
-    std::unique_ptr<Worker> m_worker;
-    QByteArray m_extraAuthorities;
+    mutable std::mutex m_mutex;
+    std::unique_ptr<Worker> m_worker;   // guarded by m_mutex
+    QByteArray m_extraAuthorities;      // guarded by m_mutex
 };

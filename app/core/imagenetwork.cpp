@@ -1,18 +1,18 @@
 #include "core/imagenetwork.h"
 
+#include "core/picturereply.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
-#include <QSslCertificate>
-#include <QSslConfiguration>
 
 namespace {
-class TrustingManager : public QNetworkAccessManager {
+class PictureManager : public QNetworkAccessManager {
 public:
-    TrustingManager(const QSslConfiguration &ssl, QObject *parent)
+    PictureManager(HttpsTransport &transport, QObject *inbox, QObject *parent)
         : QNetworkAccessManager(parent)
-        , m_ssl(ssl)
+        , m_transport(transport)
+        , m_inbox(inbox)
     {
-        setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     }
 
 protected:
@@ -20,27 +20,31 @@ protected:
     {
         // Pictures come over HTTPS only (local and bundled ones never reach
         // this); any other address fails as one with an unknown scheme.
-        if (original.url().scheme() != u"https")
+        if (op != GetOperation || original.url().scheme() != u"https")
             return QNetworkAccessManager::createRequest(op, QNetworkRequest(QUrl()), data);
-        QNetworkRequest request(original);
-        request.setSslConfiguration(m_ssl);
-        return QNetworkAccessManager::createRequest(op, request, data);
+        return new PictureReply(original, m_transport, m_inbox, this);
     }
 
 private:
-    QSslConfiguration m_ssl;
+    HttpsTransport &m_transport;
+    QObject *m_inbox;
 };
 } // namespace
 
 ImageNetwork::ImageNetwork(const QByteArray &extraAuthoritiesPem)
-    : m_pem(extraAuthoritiesPem)
 {
+    m_transport.setExtraAuthorities(extraAuthoritiesPem);
+}
+
+ImageNetwork::~ImageNetwork()
+{
+    // Nothing is delivered once the transport has stopped, so the inbox,
+    // destroyed after it, is never a target of a late answer.
+    m_transport.stop();
 }
 
 QNetworkAccessManager *ImageNetwork::create(QObject *parent)
 {
-    // Called on the engine's loader threads: everything is built anew here.
-    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-    ssl.addCaCertificates(QSslCertificate::fromData(m_pem, QSsl::Pem));
-    return new TrustingManager(ssl, parent);
+    // Called on the engine's loader threads; the managers share one transport.
+    return new PictureManager(m_transport, &m_inbox, parent);
 }

@@ -101,6 +101,8 @@ struct Job {
             job.result.date = line.mid(5).trimmed();
         if (line.size() > 14 && line.left(14).toLower() == "content-range:")
             job.result.contentRange = line.mid(14).trimmed();
+        if (line.size() > 9 && line.left(9).toLower() == "location:")
+            job.result.location = line.mid(9).trimmed();
         if (line.startsWith("HTTP/")) {
             // "HTTP/1.1 200 OK": each answer, interim ones included, starts with its status line.
             const QList<QByteArray> parts = line.split(' ');
