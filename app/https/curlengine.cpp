@@ -57,6 +57,22 @@ struct Authorities {
         return built.get();
     }
 
+    // One for the whole process while the same authorities are asked for:
+    // each engine (the program's requests, the pictures') would otherwise
+    // parse the system bundle and hold a store of its own.
+    static std::shared_ptr<Authorities> shared(const QByteArray &pem)
+    {
+        static std::mutex mutex;
+        static std::weak_ptr<Authorities> last;
+        std::lock_guard lock(mutex);
+        std::shared_ptr<Authorities> known = last.lock();
+        if (!known || known->pem != pem) {
+            known = std::make_shared<Authorities>(pem);
+            last = known;
+        }
+        return known;
+    }
+
     const QByteArray pem;
     std::once_flag once;
     std::shared_ptr<X509_STORE> built;
@@ -298,7 +314,7 @@ public:
         if (extraAuthorities.isEmpty())
             authorities.reset();
         else if (!authorities || authorities->pem != extraAuthorities)
-            authorities = std::make_shared<Authorities>(extraAuthorities);
+            authorities = Authorities::shared(extraAuthorities);
         auto job = std::make_unique<Job>();
         job->request = request;
         job->authorities = authorities;
