@@ -113,12 +113,14 @@ struct Job {
         Job &job = *static_cast<Job *>(self);
         const size_t n = size * count;
         const QByteArray line(data, qsizetype(n));
-        if (line.size() > 5 && line.left(5).toLower() == "date:")
-            job.result.date = line.mid(5).trimmed();
-        if (line.size() > 14 && line.left(14).toLower() == "content-range:")
-            job.result.contentRange = line.mid(14).trimmed();
-        if (line.size() > 9 && line.left(9).toLower() == "location:")
-            job.result.location = line.mid(9).trimmed();
+        // `name` with its colon, in lower case; header names are case-insensitive.
+        const auto keep = [&line](QByteArrayView name, QByteArray &into) {
+            if (line.size() > name.size() && line.left(name.size()).toLower() == name)
+                into = line.mid(name.size()).trimmed();
+        };
+        keep("date:", job.result.date);
+        keep("content-range:", job.result.contentRange);
+        keep("location:", job.result.location);
         if (line.startsWith("HTTP/")) {
             // "HTTP/1.1 200 OK": each answer, interim ones included, starts with its status line.
             const QList<QByteArray> parts = line.split(' ');
